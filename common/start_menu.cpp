@@ -1,0 +1,173 @@
+#include "start_menu.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <iostream>
+#include <memory>
+
+namespace common {
+
+namespace {
+
+constexpr int MENU_WIDTH = 1024;
+constexpr int MENU_HEIGHT = 768;
+constexpr int MENU_SPACING = 15;
+constexpr int TITLE_GAP = 35;
+constexpr int DIALOG_WIDTH = 400;
+constexpr int DIALOG_HEIGHT = 300;
+
+const char* const OVERLAY_STYLE = "background-color: rgba(0, 0, 0, 255);";
+const char* const TITLE_STYLE = "color: white; font-size: 60px; font-weight: bold;";
+const char* const DIALOG_STYLE = "background-color: #444444;";
+const char* const HEADING_STYLE = "color: white; font-size: 26px; font-weight: bold;";
+
+QString menu_button_style(const QString& background) {
+    return QStringLiteral("font-size: 30px; color: white; background-color: %1; padding: 24px; "
+                          "border-radius: 18px; width: 200px;")
+        .arg(background);
+}
+
+QString level_button_style(const QString& background, const QString& padding) {
+    return QStringLiteral("background-color: %1; color: white; padding: %2; border-radius: 10px; "
+                          "font-size: 20px;")
+        .arg(background, padding);
+}
+
+// The overlay is opaque, so a press on its background must not act on the game it hides.
+class SwallowPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+QPushButton* add_menu_button(QVBoxLayout* layout, const QString& text, const QString& background,
+                             std::function<void()> on_click) {
+    auto* button = new QPushButton(text);
+    button->setStyleSheet(menu_button_style(background));
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
+    layout->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+QString level_colour(const QString& level) {
+    static const struct {
+        const char* level;
+        const char* colour;
+    } COLOURS[] = {
+        {"Local", "#607D8B"}, {"Easy", "#4CAF50"},   {"Medium", "#FF9800"},
+        {"Hard", "#F44336"},  {"Master", "#673AB7"},
+    };
+    for (const auto& entry : COLOURS)
+        if (level == QLatin1String(entry.level))
+            return QString::fromLatin1(entry.colour);
+    return {};
+}
+
+DifficultyDialog::DifficultyDialog(const MenuConfig& config, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Difficulty Menu"));
+    setFixedSize(DIALOG_WIDTH, DIALOG_HEIGHT);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setStyleSheet(QString::fromLatin1(DIALOG_STYLE));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Choose a Difficulty"));
+    heading->setStyleSheet(QString::fromLatin1(HEADING_STYLE));
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+
+    for (const QString& level : config.levels) {
+        auto* button = new QPushButton(level);
+        button->setObjectName(level);
+        button->setStyleSheet(level_button_style(level_colour(level), config.level_button_padding));
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, level] { set_difficulty(level); });
+        layout->addWidget(button);
+    }
+}
+
+QPushButton* DifficultyDialog::level_button(const QString& level) const {
+    return findChild<QPushButton*>(level, Qt::FindDirectChildrenOnly);
+}
+
+void DifficultyDialog::set_difficulty(const QString& level) {
+    emit difficulty_selected(level);
+    accept();
+}
+
+QPushButton* make_menu_button(QWidget* game, const MenuConfig& config, std::function<void()> on_click) {
+    auto* button = new QPushButton(QStringLiteral("Menu"), game);
+    button->setGeometry(config.menu_button_rect);
+    button->setStyleSheet(config.menu_button_style);
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
+    return button;
+}
+
+QWidget* make_menu_screen(QWidget* game, const MenuConfig& config, std::function<void()> on_play,
+                          std::function<void()> on_select_difficulty) {
+    auto* screen = new QWidget(game);
+    screen->setGeometry(0, 0, MENU_WIDTH, MENU_HEIGHT);
+    screen->setStyleSheet(QString::fromLatin1(OVERLAY_STYLE));
+    screen->installEventFilter(new SwallowPresses(screen));
+
+    auto* layout = new QVBoxLayout(screen);
+    layout->setSpacing(MENU_SPACING);
+    layout->setAlignment(Qt::AlignCenter);
+
+    auto* title = new QLabel(config.title);
+    title->setStyleSheet(QString::fromLatin1(TITLE_STYLE));
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    layout->addSpacing(TITLE_GAP);
+
+    add_menu_button(layout, QStringLiteral("Play"), config.play_background, std::move(on_play));
+    add_menu_button(layout, QStringLiteral("Select Difficulty"), config.difficulty_background,
+                    std::move(on_select_difficulty));
+    add_menu_button(layout, QStringLiteral("Exit"), config.exit_background, [game] { game->close(); });
+
+    screen->raise();
+    screen->show();
+    return screen;
+}
+
+void toggle_menu(QWidget* menu_screen, const std::function<void()>& reset) {
+    // isHidden, not isVisible: the answer must not depend on whether the window is on screen yet.
+    if (!menu_screen->isHidden()) {
+        menu_screen->hide();
+        return;
+    }
+    menu_screen->show();
+    reset();
+}
+
+void run_difficulty_dialog(const MenuConfig& config, const std::function<void(const QString&)>& on_selected) {
+    // Parentless as the game expects; the unique_ptr discards it however exec() ends.
+    auto dialog = std::make_unique<DifficultyDialog>(config);
+    QObject::connect(dialog.get(), &DifficultyDialog::difficulty_selected, dialog.get(),
+                     [&on_selected](const QString& level) { on_selected(level); });
+    dialog->exec();
+}
+
+void print_selected_difficulty(const QString& level) {
+    std::cout << "Selected difficulty: " << level.toStdString() << std::endl;
+}
+
+} // namespace common

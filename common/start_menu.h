@@ -1,0 +1,94 @@
+#pragma once
+
+// The start menu of the games that offer levels (Plopline, Gridmark): an opaque overlay with the
+// game's title and the buttons "Play", "Select Difficulty" and "Exit", the modal DifficultyDialog
+// with one coloured button per level, and the "Menu" button that brings the overlay back.
+//
+// A game describes its own menu with a MenuConfig and keeps the members `menu_screen`,
+// `menu_button` and `difficulty` itself. Its own `init_menu`, `toggle_menu`, `select_difficulty`
+// and `set_difficulty` are one-line calls into the functions below, for example:
+//
+//     menu_button = common::make_menu_button(this, MENU, [this] { toggle_menu(); });   // with the
+//                                                                       // other buttons
+//     void Game::init_menu() {        // last step of the constructor, so the overlay is on top
+//         menu_screen = common::make_menu_screen(this, MENU, [this] { toggle_menu(); },
+//                                                [this] { select_difficulty(); });
+//     }
+//     void Game::toggle_menu() { common::toggle_menu(menu_screen, [this] { reset_game(); }); }
+//     void Game::select_difficulty() {
+//         common::run_difficulty_dialog(MENU, [this](const QString& level) { set_difficulty(level); });
+//     }
+//     void Game::set_difficulty(const QString& level) {
+//         difficulty = level;
+//         common::print_selected_difficulty(difficulty);
+//     }
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPushButton;
+class QWidget;
+
+namespace common {
+
+// Everything in which one game's menu differs from another's. Colours and styles are style-sheet
+// texts, so a named colour ("green") is given as it is.
+struct MenuConfig {
+    QStringList levels;            // offered in the dialog, in this order
+    QString level_button_padding;  // padding of the dialog's level buttons, e.g. "8px"
+    QString title;                 // the overlay's title; '\n' separates its lines
+    QString play_background;       // background of "Play"
+    QString difficulty_background; // background of "Select Difficulty"
+    QString exit_background;       // background of "Exit"
+    QRect menu_button_rect;        // the "Menu" button on the game screen
+    QString menu_button_style;     // its whole style sheet
+};
+
+// The background of a level's button in the dialog; the same in every game.
+// An unknown level gives an empty text (the button then keeps the dialog's background).
+QString level_colour(const QString& level);
+
+// The modal dialog that offers the levels. It does not mark the current level. Closing it
+// without a choice (title-bar button, Escape) emits nothing.
+class DifficultyDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit DifficultyDialog(const MenuConfig& config, QWidget* parent = nullptr);
+
+    // The button of a level, or nullptr when the dialog does not offer it.
+    QPushButton* level_button(const QString& level) const;
+
+public slots:
+    // Reports the level through difficulty_selected, then closes the dialog as accepted.
+    void set_difficulty(const QString& level);
+
+signals:
+    void difficulty_selected(const QString& level);
+};
+
+// The "Menu" button: a child of `game` at the configured rectangle and style, with the
+// pointing-hand cursor; a click runs `on_click` (the game's toggle_menu).
+QPushButton* make_menu_button(QWidget* game, const MenuConfig& config, std::function<void()> on_click);
+
+// The start menu overlay: a child of `game` covering the whole 1024x768 window, visible, raised
+// above the game's other children. It takes every mouse press that does not hit one of its
+// buttons, so nothing reaches the hidden game. "Play" runs `on_play` (the game's toggle_menu),
+// "Select Difficulty" runs `on_select_difficulty`, and "Exit" closes `game`.
+QWidget* make_menu_screen(QWidget* game, const MenuConfig& config, std::function<void()> on_play,
+                          std::function<void()> on_select_difficulty);
+
+// Hides a visible overlay and leaves the game alone; shows a hidden one and then runs `reset`.
+void toggle_menu(QWidget* menu_screen, const std::function<void()>& reset);
+
+// Runs a new, parentless DifficultyDialog modally; a chosen level is passed to `on_selected`.
+// The dialog is discarded when it closes.
+void run_difficulty_dialog(const MenuConfig& config, const std::function<void(const QString&)>& on_selected);
+
+// The one console line of a choice: "Selected difficulty: <level>".
+void print_selected_difficulty(const QString& level);
+
+} // namespace common
