@@ -1,0 +1,117 @@
+#pragma once
+
+// A chess position with its game record: the legal moves, playing and taking back moves, SAN,
+// FEN, and the end-of-game tests. Qt-free.
+
+#include "chess/rules/types.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chess {
+
+struct PositionInternals; // the move generator's access to the board, kept out of the public API
+
+class Position {
+public:
+    static constexpr std::string_view START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+    // The standard starting position, White to move, no moves played.
+    Position();
+
+    // Reads a FEN record: placement, side to move, castling rights, en passant square, and
+    // optionally the half-move clock and move number (0 and 1 when both are left out). Besides the
+    // syntax it rejects positions the rules cannot play from: not exactly one king a side, pawns on
+    // the first or last rank, a castling right without its king and rook at home, an en passant
+    // square with no pawn that could just have moved two squares, the side not to move in check.
+    // On failure returns none and, if `error` is given, stores a one-line English explanation
+    // such as "FEN rank 3 has 9 squares" in it. Never throws for bad input.
+    static std::optional<Position> from_fen(std::string_view fen, std::string* error = nullptr);
+    // The FEN record of the current position. The en passant square is written after every
+    // two-square pawn advance, whether or not a capture is possible.
+    std::string fen() const;
+
+    Color side_to_move() const { return side_; }
+    // The piece on a square, or none when it is empty.
+    std::optional<Piece> piece_at(Square square) const;
+    // The square of the king of a colour (every position has exactly one king a side).
+    Square king_square(Color color) const;
+    // The square a pawn would capture en passant on, if the last move was a two-square advance.
+    std::optional<Square> en_passant_square() const;
+    // Castling rights still held (not whether castling is possible now).
+    bool has_castling_right(Color color, bool king_side) const;
+    int halfmove_clock() const { return halfmove_; }
+    int fullmove_number() const { return fullmove_; }
+
+    // Every legal move, in a fixed order: by origin square index (a1, b1, ..., h8), then by
+    // destination square index, then promotions queen, rook, bishop, knight. So among the moves
+    // with one origin and destination the first is always the queen promotion.
+    std::vector<Move> legal_moves() const;
+    bool is_legal(const Move& move) const;
+
+    // Plays a legal move and appends it to the move stack. Returns false and changes nothing when
+    // the move is not legal here (a promotion move must name its piece).
+    bool push(const Move& move);
+    // Takes back the last move played; returns it, or none (changing nothing) when the stack is empty.
+    std::optional<Move> pop();
+    // The last move played, or none.
+    std::optional<Move> last_move() const;
+    // The moves played since the position was set up (start position or FEN), oldest first.
+    const std::vector<Move>& move_stack() const { return moves_; }
+
+    // The side to move is in check.
+    bool is_check() const;
+    // The side to move is in check and has no legal move.
+    bool is_checkmate() const;
+    // The side to move is not in check and has no legal move.
+    bool is_stalemate() const;
+    // Neither side can ever mate: no pawns, rooks or queens, and either at most one knight or bishop
+    // on the board, or only bishops, all standing on squares of one colour.
+    bool is_insufficient_material() const;
+
+    // Standard algebraic notation of a legal move in this position: "e4", "exd5", "Nbd7", "R1e2",
+    // "Qh4xe1", "O-O", "O-O-O", "e8=Q", "dxe8=N+", "Qxf7#". En passant is written like any pawn
+    // capture ("exd6"). Disambiguation by file, else by rank, else by both, and only when another
+    // piece of the same kind could go to the same square. Returns an empty string for a move that
+    // is not legal here.
+    std::string san(const Move& move) const;
+    // The legal move a SAN text names ("Nf3", "exd5", "O-O", "e8=Q+"; check marks and the annotation
+    // marks "!" and "?" are ignored, "0-0" is accepted for castling). None, with an explanation in
+    // `error`, for a text that is malformed, names no legal move, or is ambiguous.
+    std::optional<Move> parse_san(std::string_view text, std::string* error = nullptr) const;
+    // The legal move of a coordinate text ("e2e4", "e7e8q", castling as "e1g1"). None, with an
+    // explanation in `error`, when the text is malformed or the move is not legal here.
+    std::optional<Move> parse_uci(std::string_view text, std::string* error = nullptr) const;
+
+private:
+    friend struct PositionInternals;
+
+    struct Undo {
+        std::uint16_t move;   // the packed move (see position.cpp)
+        std::int8_t captured; // the piece code taken, or -1
+        std::uint8_t castling;
+        std::int8_t en_passant;
+        std::int16_t halfmove;
+    };
+
+    std::array<std::uint64_t, 6> pieces_{}; // one bitboard per piece kind, both colours
+    std::array<std::uint64_t, 2> colors_{}; // one bitboard per colour
+    std::array<std::int8_t, 64> board_{};   // piece code (colour * 8 + kind) per square, -1 empty
+    Color side_ = Color::White;
+    std::uint8_t castling_ = 0;   // 1 White king side, 2 White queen side, 4 and 8 Black's
+    std::int8_t en_passant_ = -1; // square index, or -1
+    int halfmove_ = 0;
+    int fullmove_ = 1;
+    std::vector<Undo> undo_;
+    std::vector<Move> moves_;
+};
+
+// Counts the leaf nodes of the tree of legal moves `depth` plies deep (1 for depth 0): the standard
+// proof of a move generator against published counts. A depth below 0 counts as 0.
+std::uint64_t perft(const Position& position, int depth);
+
+} // namespace chess
