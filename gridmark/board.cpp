@@ -1,0 +1,122 @@
+#include "board.h"
+
+namespace gridmark {
+
+bool Line::contains(int row, int col) const {
+    switch (kind) {
+    case LineKind::Row:
+        return row == index;
+    case LineKind::Column:
+        return col == index;
+    case LineKind::MainDiagonal:
+        return row == col;
+    case LineKind::AntiDiagonal:
+        return row + col == CELL_COUNT - 1;
+    }
+    return false;
+}
+
+std::array<Cell, CELL_COUNT> Line::cells() const {
+    std::array<Cell, CELL_COUNT> result{};
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        switch (kind) {
+        case LineKind::Row:
+            result[i] = {index, i};
+            break;
+        case LineKind::Column:
+            result[i] = {i, index};
+            break;
+        case LineKind::MainDiagonal:
+            result[i] = {i, i};
+            break;
+        case LineKind::AntiDiagonal:
+            result[i] = {i, CELL_COUNT - 1 - i};
+            break;
+        }
+    }
+    return result;
+}
+
+const std::array<Line, 8>& lines_in_scan_order() {
+    static const std::array<Line, 8> lines = [] {
+        std::array<Line, 8> result{};
+        std::size_t n = 0;
+        for (int i = 0; i < CELL_COUNT; ++i) {
+            result[n++] = {LineKind::Row, i, EMPTY};
+            result[n++] = {LineKind::Column, i, EMPTY};
+        }
+        result[n++] = {LineKind::MainDiagonal, 0, EMPTY};
+        result[n++] = {LineKind::AntiDiagonal, 0, EMPTY};
+        return result;
+    }();
+    return lines;
+}
+
+void Board::clear() {
+    for (auto& row : board)
+        row.fill(EMPTY);
+    turn = CROSS;
+}
+
+bool Board::place_mark(Cell cell) {
+    if (!on_board(cell) || at(cell) != EMPTY)
+        return false;
+    board[cell.row][cell.col] = turn;
+    turn = (turn + 1) % 2;
+    return true;
+}
+
+std::vector<Cell> Board::get_possible_moves() const {
+    std::vector<Cell> moves;
+    for (int r = 0; r < CELL_COUNT; ++r)
+        for (int c = 0; c < CELL_COUNT; ++c)
+            if (board[r][c] == EMPTY)
+                moves.push_back({r, c});
+    return moves;
+}
+
+bool Board::has_empty_cell() const {
+    for (const auto& row : board)
+        for (int value : row)
+            if (value == EMPTY)
+                return true;
+    return false;
+}
+
+std::optional<Line> Board::winning_line() const {
+    for (Line line : lines_in_scan_order()) {
+        const auto cells = line.cells();
+        const int first = at(cells[0]);
+        if (first == EMPTY)
+            continue;
+        bool complete = true;
+        for (Cell cell : cells)
+            complete = complete && at(cell) == first;
+        if (complete) {
+            line.owner = first;
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Board::check_win_condition() const {
+    return winning_line().has_value();
+}
+
+bool Board::is_winning_square(int row, int col) const {
+    const auto line = winning_line();
+    return line && line->contains(row, col);
+}
+
+bool Board::is_winning_move(Cell move, int player) {
+    // Only an empty cell is tried: writing EMPTY back over a real mark would erase it.
+    if (!on_board(move) || at(move) != EMPTY)
+        return false;
+    board[move.row][move.col] = player;
+    const bool wins = check_win_condition();
+    board[move.row][move.col] = EMPTY;
+    return wins;
+}
+
+} // namespace gridmark

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace gridmark {
+
+inline constexpr int CELL_COUNT = 3;
+
+// Cell values of the board; the mark values double as the players.
+inline constexpr int EMPTY = -1;
+inline constexpr int CROSS = 0;  // X, always first to move
+inline constexpr int NOUGHT = 1; // O, the bot's mark in a computer level
+
+struct Cell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+enum class LineKind { Row, Column, MainDiagonal, AntiDiagonal };
+
+// One of the eight lines; index is the row or column number and 0 for the diagonals.
+struct Line {
+    LineKind kind = LineKind::Row;
+    int index = 0;
+    int owner = EMPTY; // the mark that fills it, for a complete line
+
+    bool contains(int row, int col) const;
+    std::array<Cell, CELL_COUNT> cells() const;
+    bool operator==(const Line&) const = default;
+};
+
+// The eight lines in the order the scan examines them: row 0, column 0, row 1, column 1, row 2,
+// column 2, main diagonal, anti-diagonal. When one mark completes two lines the earlier one wins,
+// so this order decides which line is highlighted.
+const std::array<Line, 8>& lines_in_scan_order();
+
+// The 3x3 board and the side to move. Plain C++ so that the window, the tests and the command-line
+// tool share one set of rules.
+class Board {
+public:
+    using Grid = std::array<std::array<int, CELL_COUNT>, CELL_COUNT>;
+
+    Grid board;
+    int turn = CROSS; // the value the next placed mark receives
+
+    Board() { clear(); }
+
+    // A new game: every cell empty, X to move.
+    void clear();
+
+    static bool on_board(Cell cell) {
+        return cell.row >= 0 && cell.row < CELL_COUNT && cell.col >= 0 && cell.col < CELL_COUNT;
+    }
+    int at(Cell cell) const { return board[cell.row][cell.col]; }
+
+    // Writes the mark of `turn` into an empty cell and passes the turn; false (and nothing
+    // changes) for an occupied cell or one off the board.
+    bool place_mark(Cell cell);
+
+    // Empty cells in row-major order.
+    std::vector<Cell> get_possible_moves() const;
+    bool has_empty_cell() const;
+
+    bool check_win_condition() const;
+    std::optional<Line> winning_line() const;
+    bool is_winning_square(int row, int col) const;
+
+    // Whether the player's mark in this empty cell would complete a line. The mark is tried on
+    // the live board and taken out again before returning. An occupied cell or one off the
+    // board is never a winning move and is not touched.
+    bool is_winning_move(Cell move, int player);
+};
+
+} // namespace gridmark
