@@ -1,0 +1,302 @@
+#include "scores.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace common {
+
+namespace {
+
+constexpr std::string_view WHITESPACE = " \t\n\r\v\f";
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(WHITESPACE);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(WHITESPACE);
+    return text.substr(first, last - first + 1);
+}
+
+std::size_t field_count(RecordKind kind) {
+    return kind == RecordKind::Doublix ? 3 : 2;
+}
+
+// Plain decimal digits, at least one; leading zeros are fine. Nothing if the value does not fit
+// `limit`, so an oversized number drops its line instead of wrapping around.
+std::optional<long long> parse_digits(std::string_view digits, long long limit) {
+    if (digits.empty())
+        return std::nullopt;
+    long long value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return value;
+}
+
+// A whole number with optional white space around it and an optional sign.
+std::optional<int> parse_whole_number(std::string_view text) {
+    text = trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const long long limit =
+        negative ? -static_cast<long long>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    const auto magnitude = parse_digits(text, limit);
+    if (!magnitude)
+        return std::nullopt;
+    return static_cast<int>(negative ? -*magnitude : *magnitude);
+}
+
+// Keeps the records in the order the dialog lists them. With a limit it holds no more than that many
+// at any time, which is what lets a huge file be listed in little memory.
+class RecordCollector {
+public:
+    explicit RecordCollector(std::size_t limit) : limit_(limit) {}
+
+    void add(ScoreRecord record) {
+        if (unlimited()) {
+            kept_.push_back(std::move(record));
+            return;
+        }
+        // A later record only displaces a strictly lower score: the older of two equal results stays.
+        if (kept_.size() == limit_ && record.score <= kept_.back().score)
+            return;
+        const auto place =
+            std::upper_bound(kept_.begin(), kept_.end(), record.score,
+                             [](int score, const ScoreRecord& other) { return score > other.score; });
+        kept_.insert(place, std::move(record));
+        if (kept_.size() > limit_)
+            kept_.pop_back();
+    }
+
+    std::vector<ScoreRecord> take() {
+        if (unlimited())
+            std::stable_sort(kept_.begin(), kept_.end(),
+                             [](const ScoreRecord& a, const ScoreRecord& b) { return a.score > b.score; });
+        return std::move(kept_);
+    }
+
+private:
+    bool unlimited() const { return limit_ == std::numeric_limits<std::size_t>::max(); }
+
+    std::size_t limit_;
+    std::vector<ScoreRecord> kept_;
+};
+
+// Opens the score file for reading without ever blocking: a FIFO or a device standing in its place
+// would otherwise hang the game or never end, so anything but a regular file counts as unreadable.
+int open_score_file_for_reading() {
+    const int fd = ::open(SCORE_FILE, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the next byte appended starts a line. A file cut off in the middle of its last line (an
+// edit by hand, a full disk) would otherwise glue our record onto that line and lose it as well. If
+// another program appends between this look and our write, the price is one blank line, which every
+// reader passes over.
+bool ends_at_line_start(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0)
+        return true;
+    char last = '\n';
+    return ::pread(fd, &last, 1, info.st_size - 1) != 1 || last == '\n' || last == '\r';
+}
+
+} // namespace
+
+std::optional<ScoreRecord> parse_score_line(std::string_view line, RecordKind kind) {
+    line = trim(line);
+
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = line.find(',', start);
+        if (fields.size() == field_count(kind))
+            return std::nullopt; // one field too many; stop before splitting a long line further
+        if (comma == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            break;
+        }
+        fields.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+    if (fields.size() != field_count(kind))
+        return std::nullopt;
+
+    const auto score = parse_digits(fields[0], std::numeric_limits<int>::max());
+    if (!score)
+        return std::nullopt;
+
+    ScoreRecord record;
+    record.score = static_cast<int>(*score);
+    if (kind == RecordKind::Doublix) {
+        const auto moves = parse_whole_number(fields[1]);
+        if (!moves)
+            return std::nullopt;
+        record.moves = *moves;
+    }
+    record.timestamp = std::string(fields.back());
+    return record;
+}
+
+std::vector<ScoreRecord> load_scores(RecordKind kind, std::size_t limit) {
+    if (limit == 0)
+        return {};
+    RecordCollector collector(limit);
+    const int fd = open_score_file_for_reading();
+    if (fd < 0)
+        return {};
+
+    const auto take_line = [&](std::string_view line) {
+        if (auto record = parse_score_line(line, kind))
+            collector.add(std::move(*record));
+    };
+
+    // Lines end at LF, CR LF or a lone CR. Only the line being read is held, never the whole file.
+    std::string line;
+    bool after_cr = false;
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break; // end of file, or a read error: keep what was read before it
+        std::string_view chunk(buffer, static_cast<std::size_t>(got));
+        while (!chunk.empty()) {
+            if (after_cr && chunk.front() == '\n') {
+                chunk.remove_prefix(1);
+                after_cr = false;
+                continue;
+            }
+            after_cr = false;
+            const auto end = chunk.find_first_of("\r\n");
+            if (end == std::string_view::npos) {
+                line.append(chunk);
+                break;
+            }
+            line.append(chunk.substr(0, end));
+            take_line(line);
+            line.clear();
+            after_cr = chunk[end] == '\r';
+            chunk.remove_prefix(end + 1);
+        }
+    }
+    ::close(fd);
+    if (!line.empty())
+        take_line(line); // the last line may lack its line end
+    return collector.take();
+}
+
+std::string format_score_line(RecordKind kind, int score, int moves, std::string_view timestamp) {
+    std::string line = std::to_string(score) + ',';
+    if (kind == RecordKind::Doublix)
+        line += std::to_string(moves) + ',';
+    line += timestamp;
+    line += '\n';
+    return line;
+}
+
+std::string current_timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (::localtime_r(&now, &local) == nullptr)
+        return "0000-00-00 -- 00:00:00";
+    char text[64];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d -- %H:%M:%S", &local);
+    return std::string(text, length);
+}
+
+void save_score(RecordKind kind, int score, int moves) {
+    std::string line = format_score_line(kind, score, moves, current_timestamp());
+    // O_APPEND makes the one write land whole at the end even when another program appends at the
+    // same moment; O_NONBLOCK keeps a FIFO without a reader from hanging the game.
+    constexpr int flags = O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(SCORE_FILE, O_RDWR | flags, 0644);
+    const bool can_look_back = fd >= 0;
+    if (fd < 0)
+        fd = ::open(SCORE_FILE, O_WRONLY | flags, 0644);
+    if (fd < 0)
+        return;
+    if (can_look_back && !ends_at_line_start(fd))
+        line.insert(line.begin(), '\n');
+    ssize_t written;
+    do {
+        written = ::write(fd, line.data(), line.size());
+    } while (written < 0 && errno == EINTR);
+    ::close(fd);
+}
+
+void display_high_scores(RecordKind kind, QWidget* parent) {
+    HighScoresDialog dialog(parent, load_scores(kind, HIGH_SCORE_COUNT), kind);
+    dialog.exec();
+}
+
+HighScoresDialog::HighScoresDialog(QWidget* parent, const std::vector<ScoreRecord>& records, RecordKind kind)
+    : QDialog(parent) {
+    setWindowTitle("High Scores");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(720, 540);
+    setStyleSheet("background-color: #B0B0B0;");
+
+    auto* layout = new QVBoxLayout(this);
+
+    title_label = new QLabel("Top 10 Scores", this);
+    title_label->setStyleSheet(
+        "font-size: 32px; font-weight: bold; color: #0000FF; text-decoration: underline;");
+    title_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title_label);
+
+    header_label = new QLabel(kind == RecordKind::Doublix ? "Score\t -- \tMoves\t -- \tDate\t -- \tTime"
+                                                          : "Score\t -- \tDate\t -- \tTime",
+                              this);
+    header_label->setStyleSheet("font-size: 24px; font-weight: bold; color: #000000;");
+    header_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(header_label);
+
+    int number = 1;
+    for (const ScoreRecord& record : records) {
+        QString text = QString::number(number++) + ". " + QString::number(record.score) + " -- ";
+        if (kind == RecordKind::Doublix)
+            text += QString::number(record.moves) + " -- ";
+        text += QString::fromStdString(record.timestamp);
+        auto* label = new QLabel(text, this);
+        // The timestamp comes from a file anyone can edit: never let it be taken for markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setStyleSheet("font-size: 24px; font-weight: normal; color: #000000;");
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+        record_labels.push_back(label);
+    }
+
+    close_button = new QPushButton("Close", this);
+    close_button->setStyleSheet("font-size: 18px; color: #FFFFFF; background-color: #FF0000; padding: 9px;");
+    close_button->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(close_button, 0, Qt::AlignLeft);
+    connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace common
