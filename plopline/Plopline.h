@@ -1,0 +1,80 @@
+#pragma once
+
+#include "board.h"
+
+#include <QColor>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPainter;
+class QPushButton;
+
+// The four-in-a-row window: the grid with its preview disc, the falling-disc animation, the
+// result line, Restart and Menu, the start menu, and the computer's replies. The rules and the
+// computer's choices live in the engine (board.h, computer.h, minimax.h); this class turns
+// input into engine calls and engine state into pixels.
+//
+// The state is public so that tests can set up and read a game directly.
+class Plopline : public QWidget {
+    Q_OBJECT
+public:
+    explicit Plopline(QWidget* parent = nullptr);
+
+    // Window x coordinate to column 0 to 6, or -1 outside the columns; y never matters.
+    int get_column_from_position(int x) const;
+    // Starts the fall of a disc of current_player into `col`, or does nothing.
+    void drop_piece(int col);
+    void draw_board(QPainter& painter) const;
+
+    // The computer's turn, when it is yellow's turn in a computer level.
+    void handle_ai_turn();
+    void ai_move();
+    void ai_easy();
+    void ai_medium();
+    void ai_minimax();
+
+    void init_menu();
+
+public slots:
+    void animate_piece();
+    void reset_game();
+    void toggle_menu();
+    void select_difficulty();
+    void set_difficulty(const QString& level);
+
+public:
+    plopline::Board board;
+    int current_player = plopline::RED;
+    int selected_col = -1;
+    int win_flag = 0; // 0 while playing, the winner 1 or 2, or -1 after a draw
+    QString difficulty = QStringLiteral("Medium");
+    int offset_x;
+    int offset_y;
+    bool animating = false;
+    QTimer animation_timer;
+    int animation_current_row = -1;
+    int animation_target_row = -1;
+    int animation_col = -1;
+    QColor board_color{0, 70, 160};
+    QLabel* result_label = nullptr;
+    QPushButton* menu_button = nullptr;
+    QPushButton* restart_button = nullptr;
+    QWidget* menu_screen = nullptr;
+
+    // The number of the drop whose disc is falling (or fell last), and whether its reply timer
+    // fired before the disc landed: then the computer answers at the landing instead.
+    int drop_serial = 0;
+    bool reply_after_landing = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool computer_level() const { return difficulty != QLatin1String("Local"); }
+    void on_reply_timer(int serial);
+    void play_column(int col);
+};

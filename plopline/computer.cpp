@@ -1,0 +1,64 @@
+#include "computer.h"
+
+#include "minimax.h"
+
+#include "common/random.h"
+
+namespace plopline {
+
+std::optional<Level> level_from_name(std::string_view name) {
+    for (const Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Master})
+        if (name == level_name(level))
+            return level;
+    return std::nullopt;
+}
+
+const char* level_name(Level level) {
+    switch (level) {
+    case Level::Easy:
+        return "Easy";
+    case Level::Medium:
+        return "Medium";
+    case Level::Hard:
+        return "Hard";
+    case Level::Master:
+        return "Master";
+    }
+    return "";
+}
+
+int ai_easy(const Board& board, common::Random& random) {
+    const std::vector<int> columns = board.valid_columns();
+    if (columns.empty())
+        return -1;
+    return random.choice(columns);
+}
+
+int ai_medium(Board& board, int player, common::Random& random) {
+    const std::vector<int> columns = board.valid_columns();
+    if (columns.empty())
+        return -1;
+    for (const int col : columns)
+        if (board.simulate_move(col, player))
+            return col;
+    for (const int col : columns)
+        if (board.simulate_move(col, other_player(player)))
+            return col;
+    return random.choice(columns);
+}
+
+int choose_column(const Board& board, Level level, common::Random& random) {
+    Board trial = board;
+    switch (level) {
+    case Level::Easy:
+        return ai_easy(trial, random);
+    case Level::Medium:
+        return ai_medium(trial, YELLOW, random);
+    case Level::Hard:
+    case Level::Master:
+        return ai_minimax(trial, level).column;
+    }
+    return -1;
+}
+
+} // namespace plopline

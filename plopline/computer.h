@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board.h"
+
+#include <optional>
+#include <string_view>
+
+namespace common {
+class Random;
+}
+
+namespace plopline {
+
+// The strengths of the computer, which always plays yellow. ("Local", two people, has no
+// strategy and is not a Level.)
+enum class Level { Easy, Medium, Hard, Master };
+
+// "Easy", "Medium", "Hard" or "Master" as the level menu spells them; anything else gives none.
+std::optional<Level> level_from_name(std::string_view name);
+const char* level_name(Level level);
+
+// A valid column picked uniformly at random; -1 when every column is full.
+int ai_easy(const Board& board, common::Random& random);
+
+// The first column, in ascending order, where a disc of `player` wins; else the first where a
+// disc of the other player would win (a block); else a valid column picked uniformly at random;
+// -1 when every column is full. Trial discs are taken out again.
+int ai_medium(Board& board, int player, common::Random& random);
+
+// The column the computer (yellow) plays at `level` on `board`, or -1 when every column is
+// full. The board is not changed. This is the one call a tool needs.
+int choose_column(const Board& board, Level level, common::Random& random);
+
+} // namespace plopline
