@@ -1,0 +1,251 @@
+#include "Doublix.h"
+
+#include "common/scores.h"
+#include "solver.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace doublix {
+
+namespace {
+
+struct TileColor {
+    int value;
+    QRgb rgb;
+};
+
+constexpr TileColor TILE_COLOR_TABLE[] = {
+    {0, qRgb(50, 50, 50)},      {2, qRgb(238, 228, 218)},   {4, qRgb(235, 215, 185)},
+    {8, qRgb(242, 177, 121)},   {16, qRgb(245, 149, 99)},   {32, qRgb(246, 124, 95)},
+    {64, qRgb(246, 94, 59)},    {128, qRgb(237, 207, 114)}, {256, qRgb(237, 204, 97)},
+    {512, qRgb(237, 200, 80)},  {1024, qRgb(237, 197, 63)}, {2048, qRgb(60, 179, 113)},
+    {4096, qRgb(30, 144, 255)}, {8192, qRgb(138, 43, 226)},
+};
+
+const QColor FALLBACK_TILE_COLOR(50, 50, 50);
+const QColor DARK_TEXT_COLOR(118, 112, 100);
+
+const QString WINDOW_STYLE = "background-color: #010101;";
+const QString BUTTON_STYLE =
+    "QPushButton { background-color: %1; border-radius: 5px; font-size: 20px; font-family: Verdana; }";
+const QString COUNTER_STYLE = "font-size: 24px; font-weight: bold; color: white;";
+const QString RESULT_STYLE = "font-size: 36px; font-weight: bold; color: white;";
+
+const QString TILE_FONT_FAMILY = "Montserrat Bold";
+constexpr int TILE_FONT_POINT_SIZE = 32;
+
+// Floor division: a number wider than its tile must still be placed by rounding toward minus infinity.
+int floor_div(int a, int b) {
+    const int q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+} // namespace
+
+QColor tile_colors(int value) {
+    for (const TileColor& entry : TILE_COLOR_TABLE)
+        if (entry.value == value)
+            return QColor(entry.rgb);
+    return FALLBACK_TILE_COLOR;
+}
+
+QColor get_text_color(int value) {
+    return value == 2 || value == 4 ? DARK_TEXT_COLOR : QColor(Qt::white);
+}
+
+} // namespace doublix
+
+using doublix::Direction;
+using doublix::MoveOutcome;
+
+Doublix::Doublix(QWidget* parent) : QWidget(parent) {
+    initUI();
+    game.new_game();
+
+    const auto make_button = [this](const QString& text, const QRect& rect, const QString& background) {
+        auto* button = new QPushButton(text, this);
+        button->setGeometry(rect);
+        button->setStyleSheet(doublix::BUTTON_STYLE.arg(background));
+        button->setCursor(Qt::PointingHandCursor);
+        // A button that kept the focus after a click would take the arrow keys and Space for itself,
+        // and the board would stop answering.
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    const auto make_label = [this](const QString& text, const QRect& rect, const QString& style) {
+        auto* label = new QLabel(text, this);
+        label->setGeometry(rect);
+        label->setStyleSheet(style);
+        return label;
+    };
+
+    reset_button = make_button("Restart", QRect(362, 10, 140, 50), "#E66233");
+    connect(reset_button, &QPushButton::clicked, this, &Doublix::reset_game);
+    high_score_button = make_button("High Scores", QRect(522, 10, 140, 50), "#E33266");
+    connect(high_score_button, &QPushButton::clicked, this,
+            [this] { common::display_high_scores(common::RecordKind::Doublix, this); });
+    ai_solve_button = make_button("AI Solver", QRect(442, 708, 140, 50), "#E99999");
+    connect(ai_solve_button, &QPushButton::clicked, this, &Doublix::greedy_ai);
+    result_label = make_label("Game Over!", QRect(362, 708, 300, 50), doublix::RESULT_STYLE);
+    result_label->setAlignment(Qt::AlignCenter);
+    result_label->hide();
+    moves_label = make_label("Moves: 0", QRect(198, 16, 160, 50), doublix::COUNTER_STYLE);
+    score_label = make_label("Score: 0", QRect(680, 16, 180, 50), doublix::COUNTER_STYLE);
+
+    show();
+}
+
+void Doublix::initUI() {
+    setWindowTitle("Doublix");
+    setFixedSize(doublix::W_WIDTH, doublix::W_HEIGHT);
+    // A plain QWidget paints its style-sheet background only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(doublix::WINDOW_STYLE);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+}
+
+void Doublix::paintEvent(QPaintEvent*) {
+    using namespace doublix;
+    QPainter painter(this);
+    QFont font(TILE_FONT_FAMILY);
+    font.setPointSize(TILE_FONT_POINT_SIZE);
+    font.setWeight(QFont::Bold);
+
+    for (int row = 0; row < CELL_COUNT; ++row) {
+        for (int col = 0; col < CELL_COUNT; ++col) {
+            const int value = game.board[row][col];
+            const int x = GRID_ORIGINX + col * (CELL_SIZE + CELL_PADDING);
+            const int y = GRID_ORIGINY + row * (CELL_SIZE + CELL_PADDING);
+            painter.setBrush(tile_colors(value));
+            painter.setPen(Qt::NoPen);
+            painter.drawRoundedRect(QRect(x, y, CELL_SIZE, CELL_SIZE), CORNER_RADIUS, CORNER_RADIUS);
+            if (value == 0)
+                continue;
+
+            painter.setPen(get_text_color(value));
+            painter.setFont(font);
+            const QString text = QString::number(value);
+            const QFontMetrics metrics = painter.fontMetrics();
+            const int w = metrics.horizontalAdvance(text);
+            const int h = metrics.height();
+            painter.drawText(QPoint(x + floor_div(CELL_SIZE - w, 2), y + floor_div(CELL_SIZE + h - 16, 2)),
+                             text);
+        }
+    }
+}
+
+void Doublix::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_A:
+        make_move(Direction::Left);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_D:
+        make_move(Direction::Right);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_W:
+        make_move(Direction::Up);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_S:
+        make_move(Direction::Down);
+        break;
+    case Qt::Key_Space:
+        greedy_ai();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    update();
+}
+
+void Doublix::make_move(Direction direction) {
+    switch (game.move_tiles(direction)) {
+    case MoveOutcome::Moved:
+        show_counters();
+        break;
+    case MoveOutcome::Unchanged:
+        break;
+    case MoveOutcome::GameOver:
+        show_game_over();
+        if (!game_saved) {
+            common::save_score(common::RecordKind::Doublix, game.points, game.moves);
+            game_saved = true;
+        }
+        break;
+    }
+}
+
+void Doublix::greedy_ai() {
+    while (const auto direction = doublix::find_best_move(game.board)) {
+        make_move(*direction);
+        update();
+    }
+    show_game_over();
+}
+
+void Doublix::reset_game() {
+    if (save_move_history)
+        save_move_history_to_csv();
+    game.new_game();
+    game_saved = false;
+    result_label->hide();
+    ai_solve_button->show();
+    reset_button->setText("Restart");
+    show_counters();
+    setFocus();
+    update();
+}
+
+bool Doublix::save_move_history_to_csv(const QString& filename) {
+    std::string content = "Move Number,Score\r\n";
+    for (const auto& [move, points] : game.move_history)
+        content += std::to_string(move) + ',' + std::to_string(points) + "\r\n";
+
+    // Non-blocking, so that a FIFO lying in the file's place cannot hang the window.
+    const int fd = ::open(filename.toLocal8Bit().constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += static_cast<std::size_t>(written);
+    }
+    const bool closed = ::close(fd) == 0;
+    if (done != content.size() || !closed)
+        return false;
+    std::printf("Move history saved to %s\n", filename.toLocal8Bit().constData());
+    std::fflush(stdout);
+    return true;
+}
+
+void Doublix::show_game_over() {
+    reset_button->setText("Play Again");
+    ai_solve_button->hide();
+    result_label->show();
+}
+
+void Doublix::show_counters() {
+    score_label->setText("Score: " + QString::number(game.points));
+    moves_label->setText("Moves: " + QString::number(game.moves));
+}

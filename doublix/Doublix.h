@@ -1,0 +1,70 @@
+#pragma once
+
+#include "board.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace doublix {
+
+inline constexpr int W_WIDTH = 1024;
+inline constexpr int W_HEIGHT = 768;
+inline constexpr int CELL_SIZE = 144;
+inline constexpr int CELL_PADDING = 16;
+inline constexpr int CORNER_RADIUS = 16;
+inline constexpr int grid_width = CELL_COUNT * (CELL_SIZE + CELL_PADDING) - CELL_PADDING;
+inline constexpr int grid_height = grid_width;
+inline constexpr int GRID_ORIGINX = (W_WIDTH - grid_width) / 2;
+inline constexpr int GRID_ORIGINY = (W_HEIGHT - grid_height) / 2;
+
+// The fill of a tile by its value; values beyond the table get the empty cell's grey.
+QColor tile_colors(int value);
+// The colour of a tile's number: dark on the pale 2 and 4, white on every other tile.
+QColor get_text_color(int value);
+
+} // namespace doublix
+
+// The Doublix window: the board, the move and score counters, Restart / Play Again, High Scores and
+// the AI Solver, which plays the game out with the greedy solver. Keys: arrows or W A S D move,
+// Space plays out.
+class Doublix : public QWidget {
+    Q_OBJECT
+public:
+    explicit Doublix(QWidget* parent = nullptr);
+
+    // Plays the game out with the greedy solver inside this one call, then shows the game over.
+    // The played-out game is recorded only when a later move key finds it over.
+    void greedy_ai();
+    // Starts a new game, writing the move history first when that option is on.
+    void reset_game();
+    // Writes "Move Number,Score" and one row per effective move, CR LF ended; returns whether the
+    // file was written. A file that cannot be written is left alone, silently.
+    bool save_move_history_to_csv(const QString& filename = "moves.csv");
+
+    doublix::GameState game;        // board, moves, points and move_history
+    bool game_saved = false;        // this game's score is in the score file
+    bool save_move_history = false; // write moves.csv at each reset; nothing switches it on
+
+    QPushButton* reset_button = nullptr;
+    QPushButton* high_score_button = nullptr;
+    QPushButton* ai_solve_button = nullptr;
+    QLabel* result_label = nullptr;
+    QLabel* moves_label = nullptr;
+    QLabel* score_label = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void initUI();
+    // One move and what it shows: the counters after a change, the game over (recorded once) when
+    // nothing can move any more.
+    void make_move(doublix::Direction direction);
+    void show_game_over();
+    void show_counters();
+};

@@ -1,0 +1,148 @@
+#include "board.h"
+
+#include "common/random.h"
+
+#include <algorithm>
+
+namespace doublix {
+
+namespace {
+
+// The cell at position `pos` of line `line` when the board is read from the side the tiles move to:
+// a move toward the right reads each row from its right end, a move down reads each column from
+// the bottom. This stands for transposing and reversing the board and back again.
+int& cell(Board& board, Direction direction, int line, int pos) {
+    switch (direction) {
+    case Direction::Left:
+        return board[line][pos];
+    case Direction::Right:
+        return board[line][CELL_COUNT - 1 - pos];
+    case Direction::Up:
+        return board[pos][line];
+    case Direction::Down:
+        break;
+    }
+    return board[CELL_COUNT - 1 - pos][line];
+}
+
+} // namespace
+
+std::string_view direction_name(Direction direction) {
+    switch (direction) {
+    case Direction::Left:
+        return "Left";
+    case Direction::Right:
+        return "Right";
+    case Direction::Up:
+        return "Up";
+    case Direction::Down:
+        break;
+    }
+    return "Down";
+}
+
+std::optional<Direction> parse_direction(std::string_view name) {
+    for (const Direction direction : ALL_DIRECTIONS)
+        if (direction_name(direction) == name)
+            return direction;
+    return std::nullopt;
+}
+
+int slide(Row& row) {
+    Row tiles{};
+    int count = 0;
+    for (const int value : row)
+        if (value != 0)
+            tiles[count++] = value;
+
+    int points = 0;
+    int out = 0;
+    for (int i = 0; i < count; ++i) {
+        // A merged tile is written out at once, so it is never compared with the tile in front again.
+        if (i + 1 < count && tiles[i] == tiles[i + 1]) {
+            row[out++] = tiles[i] * 2;
+            points += tiles[i] * 2;
+            ++i;
+        } else {
+            row[out++] = tiles[i];
+        }
+    }
+    std::fill(row.begin() + out, row.end(), 0);
+    return points;
+}
+
+int slide_board(Board& board, Direction direction) {
+    int points = 0;
+    for (int line = 0; line < CELL_COUNT; ++line) {
+        Row row;
+        for (int pos = 0; pos < CELL_COUNT; ++pos)
+            row[pos] = cell(board, direction, line, pos);
+        points += slide(row);
+        for (int pos = 0; pos < CELL_COUNT; ++pos)
+            cell(board, direction, line, pos) = row[pos];
+    }
+    return points;
+}
+
+bool is_game_over(const Board& board) {
+    for (int r = 0; r < CELL_COUNT; ++r)
+        for (int c = 0; c < CELL_COUNT; ++c) {
+            if (board[r][c] == 0)
+                return false;
+            if (c + 1 < CELL_COUNT && board[r][c] == board[r][c + 1])
+                return false;
+            if (r + 1 < CELL_COUNT && board[r][c] == board[r + 1][c])
+                return false;
+        }
+    return true;
+}
+
+int max_tile(const Board& board) {
+    int highest = 0;
+    for (const Row& row : board)
+        highest = std::max(highest, *std::max_element(row.begin(), row.end()));
+    return highest;
+}
+
+bool is_valid_board(const Board& board) {
+    for (const Row& row : board)
+        for (const int value : row)
+            if (value != 0 && (value < 2 || value > MAX_TILE || (value & (value - 1)) != 0))
+                return false;
+    return true;
+}
+
+void GameState::new_game() {
+    board = Board{};
+    moves = 0;
+    points = 0;
+    move_history.clear();
+    add_random_tile();
+    add_random_tile();
+}
+
+MoveOutcome GameState::move_tiles(Direction direction) {
+    const Board before = board;
+    const int gained = slide_board(board, direction);
+    if (board == before)
+        return is_game_over(board) ? MoveOutcome::GameOver : MoveOutcome::Unchanged;
+    points += gained;
+    ++moves;
+    move_history.emplace_back(moves, points);
+    add_random_tile();
+    return MoveOutcome::Moved;
+}
+
+void GameState::add_random_tile() {
+    std::vector<std::pair<int, int>> empty_cells;
+    for (int r = 0; r < CELL_COUNT; ++r)
+        for (int c = 0; c < CELL_COUNT; ++c)
+            if (board[r][c] == 0)
+                empty_cells.emplace_back(r, c);
+    if (empty_cells.empty())
+        return;
+    const auto [r, c] = common::rng().choice(empty_cells);
+    board[r][c] = common::rng().uniform_real() < NEW_TILE_THRESHOLD ? 2 : 4;
+}
+
+} // namespace doublix

@@ -1,0 +1,79 @@
+#pragma once
+
+// The rules of Doublix: a 4x4 board of numbered tiles, the move that slides every tile one way and
+// merges equal neighbours into their sum, the counters of a game, and the random tile that follows
+// every move that changed the board. Plain C++: the window, the solver, the tests and the command-line
+// tool all play through this.
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace doublix {
+
+inline constexpr int CELL_COUNT = 4;
+// A new tile is a 2 when a uniform draw from [0, 1) falls below this, otherwise a 4.
+inline constexpr double NEW_TILE_THRESHOLD = 0.9;
+// The largest tile a 4x4 board can ever hold: sixteen cells doubling up from a 4.
+inline constexpr int MAX_TILE = 1 << 17;
+
+// Rows from the top, cells from the left; 0 is an empty cell, otherwise the tile's value.
+using Row = std::array<int, CELL_COUNT>;
+using Board = std::array<Row, CELL_COUNT>;
+
+// Tiles move toward the named side: Left to column 0, Right to column 3, Up to row 0, Down to row 3.
+enum class Direction { Left, Right, Up, Down };
+inline constexpr std::array<Direction, 4> ALL_DIRECTIONS = {Direction::Left, Direction::Right, Direction::Up,
+                                                            Direction::Down};
+
+enum class MoveOutcome {
+    Moved,     // the board changed; counters, history and the new tile are done
+    Unchanged, // nothing moved and the game goes on; nothing was changed
+    GameOver,  // nothing moved, no cell is empty and no two orthogonal neighbours are equal
+};
+
+// "Left", "Right", "Up" or "Down".
+std::string_view direction_name(Direction direction);
+// The inverse of direction_name, case-sensitive; nothing for any other text.
+std::optional<Direction> parse_direction(std::string_view name);
+
+// Slides one row toward its start, merging equal neighbours once each, front first; returns the
+// values of the tiles the merges made.
+int slide(Row& row);
+
+// Slides the whole board in a direction, in place; returns the points its merges made.
+int slide_board(Board& board, Direction direction);
+
+// True when no cell is empty and no two orthogonally adjacent cells are equal: no move can change it.
+bool is_game_over(const Board& board);
+
+// The highest tile on the board (0 on an empty board).
+int max_tile(const Board& board);
+
+// Whether every cell is 0 or a power of two from 2 to MAX_TILE. The game only ever makes such boards;
+// a board from outside (a file, the command line) must pass this before it is moved or solved, since
+// merging arbitrary values could overflow.
+bool is_valid_board(const Board& board);
+
+// The state of one game. Starts empty; call new_game() to begin.
+class GameState {
+public:
+    // Empty every cell, zero the counters and history, then place two random tiles.
+    void new_game();
+
+    // One move: slide, and if anything changed count it, record it and place a random tile.
+    MoveOutcome move_tiles(Direction direction);
+
+    // One tile on a uniformly chosen empty cell: 2 with probability 0.9, else 4. Nothing if full.
+    void add_random_tile();
+
+    Board board{};
+    int moves = 0;  // moves of this game that changed the board
+    int points = 0; // sum of the tiles made by merges in this game
+    // (move number, points after that move), one pair per move that changed the board.
+    std::vector<std::pair<int, int>> move_history;
+};
+
+} // namespace doublix
