@@ -90,12 +90,15 @@ public:
 private:
     friend struct PositionInternals;
 
+    struct Empty {};
+    explicit Position(Empty) { board_.fill(-1); }
+
     struct Undo {
         std::uint16_t move;   // the packed move (see position.cpp)
         std::int8_t captured; // the piece code taken, or -1
         std::uint8_t castling;
         std::int8_t en_passant;
-        std::int16_t halfmove;
+        std::int32_t halfmove;
     };
 
     std::array<std::uint64_t, 6> pieces_{}; // one bitboard per piece kind, both colours
