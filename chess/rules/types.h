@@ -3,7 +3,6 @@
 // The small values of the chess rules library: colours, pieces, squares and moves.
 // Everything here is plain C++ without Qt, cheap to copy and comparable.
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -61,7 +60,13 @@ public:
     // "e4".
     std::string name() const;
 
-    friend constexpr auto operator<=>(const Square&, const Square&) = default;
+    // Spelled out rather than defaulted with <=>: Qt's moc cannot read <compare>, and window headers
+    // that moc reads include this one.
+    friend constexpr bool operator==(Square a, Square b) { return a.index_ == b.index_; }
+    friend constexpr bool operator<(Square a, Square b) { return a.index_ < b.index_; }
+    friend constexpr bool operator>(Square a, Square b) { return a.index_ > b.index_; }
+    friend constexpr bool operator<=(Square a, Square b) { return a.index_ <= b.index_; }
+    friend constexpr bool operator>=(Square a, Square b) { return a.index_ >= b.index_; }
 
 private:
     std::uint8_t index_ = 0;
