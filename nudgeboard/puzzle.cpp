@@ -1,0 +1,103 @@
+#include "puzzle.h"
+
+#include "common/random.h"
+
+#include <numeric>
+#include <utility>
+
+namespace nudgeboard {
+
+Order flatten(const Board& board) {
+    Order order{};
+    for (int r = 0; r < CELL_COUNT; ++r)
+        for (int c = 0; c < CELL_COUNT; ++c)
+            order[static_cast<std::size_t>(r * CELL_COUNT + c)] = board[r][c];
+    return order;
+}
+
+Board board_from_order(const Order& order) {
+    Board board{};
+    for (int r = 0; r < CELL_COUNT; ++r)
+        for (int c = 0; c < CELL_COUNT; ++c)
+            board[r][c] = order[static_cast<std::size_t>(r * CELL_COUNT + c)];
+    return board;
+}
+
+bool is_permutation(const Order& order) {
+    unsigned seen = 0;
+    for (int v : order) {
+        if (v < 0 || v >= CELLS || (seen & (1u << v)))
+            return false;
+        seen |= 1u << v;
+    }
+    return true;
+}
+
+int count_inversions(const Order& order) {
+    int inversions = 0;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t j = i + 1; j < order.size(); ++j)
+            if (order[i] != 0 && order[j] != 0 && order[i] > order[j])
+                ++inversions;
+    return inversions;
+}
+
+bool is_solvable(const Order& order) {
+    if (!is_permutation(order))
+        return false;
+    int blank = 0;
+    while (order[static_cast<std::size_t>(blank)] != 0)
+        ++blank;
+    const int blank_row_from_bottom = CELL_COUNT - blank / CELL_COUNT;
+    const bool inversions_even = count_inversions(order) % 2 == 0;
+    return (blank_row_from_bottom % 2 == 1) == inversions_even;
+}
+
+Order random_solvable_order(common::Random& random) {
+    Order order{};
+    std::iota(order.begin(), order.end(), 0);
+    random.shuffle(order.begin(), order.end());
+    while (!is_solvable(order))
+        random.shuffle(order.begin(), order.end());
+    return order;
+}
+
+Cell find_empty_cell(const Board& board) {
+    for (int r = 0; r < CELL_COUNT; ++r)
+        for (int c = 0; c < CELL_COUNT; ++c)
+            if (board[r][c] == 0)
+                return {r, c};
+    return {};
+}
+
+std::optional<int> slide_tiles(Board& board, int row, int col) {
+    if (row < 0 || row >= CELL_COUNT || col < 0 || col >= CELL_COUNT)
+        return std::nullopt;
+    const Cell blank = find_empty_cell(board);
+    if (blank.row < 0)
+        return std::nullopt;
+    int count = 0;
+    if (row == blank.row) {
+        const int step = col < blank.col ? -1 : 1;
+        for (int c = blank.col; c != col; c += step, ++count)
+            board[row][c] = board[row][c + step];
+    } else if (col == blank.col) {
+        const int step = row < blank.row ? -1 : 1;
+        for (int r = blank.row; r != row; r += step, ++count)
+            board[r][col] = board[r + step][col];
+    } else {
+        return std::nullopt;
+    }
+    board[row][col] = 0;
+    return count;
+}
+
+bool is_goal(const Board& board) {
+    const Order order = flatten(board);
+    for (int p = 0; p < CELLS - 1; ++p)
+        if (order[static_cast<std::size_t>(p)] != p + 1)
+            return false;
+    return order[CELLS - 1] == 0;
+}
+
+} // namespace nudgeboard

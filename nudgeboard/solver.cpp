@@ -1,0 +1,424 @@
+#include "solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+
+namespace nudgeboard {
+
+namespace {
+
+constexpr auto DISTANCES = [] {
+    std::array<std::array<int, CELLS>, CELLS> table{};
+    for (int v = 0; v < CELLS; ++v)
+        for (int p = 0; p < CELLS; ++p) {
+            const Cell goal = GOAL_POSITIONS[static_cast<std::size_t>(v)];
+            const int dr = goal.row - p / CELL_COUNT, dc = goal.col - p % CELL_COUNT;
+            table[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)] =
+                (dr < 0 ? -dr : dr) + (dc < 0 ? -dc : dc);
+        }
+    return table;
+}();
+
+constexpr int dist(std::uint64_t value, int position) {
+    return DISTANCES[static_cast<std::size_t>(value)][static_cast<std::size_t>(position)];
+}
+
+const PackedState GOAL_PACKED = pack_state(GOAL_STATE);
+
+// Where the 0 nibble of a packed state is.
+int blank_position(PackedState state) {
+    constexpr std::uint64_t LOW_BITS = 0x1111111111111111ull;
+    std::uint64_t any = state | (state >> 1);
+    any |= any >> 2;
+    const std::uint64_t zero = ~any & LOW_BITS;
+    return CELLS - 1 - std::countr_zero(zero) / 4;
+}
+
+// Bytes held by the search's own structures, for SearchStats.
+struct MemoryMeter {
+    std::size_t current = 0;
+    std::size_t peak = 0;
+    void add(std::size_t bytes) {
+        current += bytes;
+        peak = std::max(peak, current);
+    }
+    void release(std::size_t bytes) { current -= bytes; }
+};
+
+// An array that grows a block at a time: with millions of entries a doubling vector would hold
+// its old and new copies at once, half again its size in dead weight.
+template <class T, int BLOCK_BITS> class ChunkedArray {
+public:
+    explicit ChunkedArray(MemoryMeter& meter) : meter_(meter) {}
+    ChunkedArray(const ChunkedArray&) = delete;
+    ChunkedArray& operator=(const ChunkedArray&) = delete;
+    ~ChunkedArray() { meter_.release(blocks_.size() * BLOCK_BYTES); }
+
+    T& operator[](std::size_t i) { return blocks_[i >> BLOCK_BITS][i & MASK]; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void push_back(const T& value) {
+        if ((size_ >> BLOCK_BITS) == blocks_.size()) {
+            blocks_.push_back(std::make_unique_for_overwrite<T[]>(BLOCK));
+            meter_.add(BLOCK_BYTES);
+        }
+        (*this)[size_++] = value;
+    }
+    void pop_back() { --size_; }
+
+private:
+    static constexpr std::size_t BLOCK = std::size_t{1} << BLOCK_BITS;
+    static constexpr std::size_t MASK = BLOCK - 1;
+    static constexpr std::size_t BLOCK_BYTES = BLOCK * sizeof(T);
+    MemoryMeter& meter_;
+    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::size_t size_ = 0;
+};
+
+// A queue entry in 16 bytes. key = 4f << G_BITS | g orders by f, then g; the state breaks ties.
+// h is not kept: 7 D = 4f - 4g gives it back. parent is the link of the entry that pushed it.
+struct QueueEntry {
+    PackedState state;
+    std::uint32_t key;
+    std::uint32_t parent;
+};
+constexpr int G_BITS = 15;
+constexpr std::uint32_t G_MASK = (1u << G_BITS) - 1;
+static_assert(4 * MAX_SEARCH_DEPTH + 7 * 6 * CELLS < (1 << (32 - G_BITS)), "4f must fit beside g");
+
+inline bool less(const QueueEntry& a, const QueueEntry& b) {
+    return a.key < b.key || (a.key == b.key && a.state < b.state);
+}
+
+// A 4-ary min-heap: half the depth of a binary one, and the four children of a node share a
+// cache line or two, which matters once the queue outgrows the caches.
+class MinQueue {
+public:
+    explicit MinQueue(MemoryMeter& meter) : items_(meter) {}
+    bool empty() const { return items_.empty(); }
+
+    void push(const QueueEntry& entry) {
+        std::size_t i = items_.size();
+        items_.push_back(entry);
+        while (i > 0) {
+            const std::size_t parent = (i - 1) / 4;
+            if (!less(entry, items_[parent]))
+                break;
+            items_[i] = items_[parent];
+            i = parent;
+        }
+        items_[i] = entry;
+    }
+
+    QueueEntry pop() {
+        const QueueEntry top = items_[0];
+        const QueueEntry last = items_[items_.size() - 1];
+        items_.pop_back();
+        const std::size_t n = items_.size();
+        if (n == 0)
+            return top;
+        std::size_t i = 0;
+        for (;;) {
+            const std::size_t first = 4 * i + 1;
+            if (first >= n)
+                break;
+            std::size_t best = first;
+            const std::size_t end = std::min(first + 4, n);
+            for (std::size_t c = first + 1; c < end; ++c)
+                if (less(items_[c], items_[best]))
+                    best = c;
+            if (!less(items_[best], last))
+                break;
+            items_[i] = items_[best];
+            i = best;
+        }
+        items_[i] = last;
+        return top;
+    }
+
+private:
+    ChunkedArray<QueueEntry, 12> items_;
+};
+
+// The map from state to the smallest g pushed, in one 8-byte word a state.
+//
+// The 60 bits of a state that matter (the last value follows from the other fifteen) go through a
+// bijective mix; its top 6 bits pick one of 64 sub-tables, the next `bits` bits the home slot,
+// and only the remaining bits are stored, beside g and the distance from the home slot (Robin
+// Hood linear probing, so home and stored bits give the whole key back when a table grows).
+// Sub-tables grow one at a time, so growing never needs two copies of the whole map at once.
+class VisitedTable {
+public:
+    explicit VisitedTable(MemoryMeter& meter) : meter_(meter) {
+        for (Sub& sub : subs_)
+            allocate(sub, MIN_BITS);
+    }
+    VisitedTable(const VisitedTable&) = delete;
+    VisitedTable& operator=(const VisitedTable&) = delete;
+    ~VisitedTable() {
+        for (const Sub& sub : subs_)
+            meter_.release(bytes(sub.bits));
+    }
+
+    // Records g for the state when the state is new or g is smaller than the g recorded;
+    // returns whether it did (and so whether the entry is to be pushed).
+    bool improve(PackedState state, std::uint64_t g) {
+        const std::uint64_t key = mix(state >> 4);
+        Sub& sub = subs_[static_cast<std::size_t>(key >> REST_BITS)];
+        const std::uint64_t rest = key & REST_MASK;
+        const int k = sub.bits;
+        const std::uint64_t mask = (std::uint64_t{1} << k) - 1;
+        const std::uint64_t remainder = rest & ((std::uint64_t{1} << (REST_BITS - k)) - 1);
+        const std::uint64_t g_mask = (std::uint64_t{1} << (k + 2)) - 1;
+        std::uint64_t i = rest >> (REST_BITS - k);
+        std::uint64_t d = 0;
+        for (;; i = (i + 1) & mask, ++d) {
+            const std::uint64_t word = sub.slots[i];
+            if (word == 0 || distance(word) < d)
+                break;
+            if (distance(word) == d && (word >> (k + 10)) == remainder) {
+                if (g >= ((word >> 8) & g_mask))
+                    return false;
+                sub.slots[i] = (word & ~(g_mask << 8)) | (g << 8);
+                return true;
+            }
+        }
+        insert_new(sub, rest, g);
+        return true;
+    }
+
+private:
+    static constexpr int SUBS = 64;
+    static constexpr int REST_BITS = 54;
+    static constexpr std::uint64_t REST_MASK = (std::uint64_t{1} << REST_BITS) - 1;
+    static constexpr int MIN_BITS = 6;
+    static constexpr std::uint64_t MAX_DISTANCE = 254;
+
+    struct Sub {
+        std::unique_ptr<std::uint64_t[]> slots;
+        int bits = 0;
+        std::size_t count = 0;
+        std::size_t limit = 0;
+    };
+
+    static std::uint64_t mix(std::uint64_t x) {
+        constexpr std::uint64_t M60 = (std::uint64_t{1} << 60) - 1;
+        x ^= x >> 29;
+        x = (x * 0xbf58476d1ce4e5b9ull) & M60;
+        x ^= x >> 32;
+        x = (x * 0x94d049bb133111ebull) & M60;
+        x ^= x >> 29;
+        return x;
+    }
+    static std::uint64_t distance(std::uint64_t word) { return (word & 0xFF) - 1; }
+    static std::size_t bytes(int bits) { return (std::size_t{1} << bits) * sizeof(std::uint64_t); }
+
+    void allocate(Sub& sub, int bits) {
+        sub.slots = std::make_unique<std::uint64_t[]>(std::size_t{1} << bits);
+        sub.bits = bits;
+        sub.count = 0;
+        sub.limit = (std::size_t{9} << bits) / 10; // Robin Hood probing stays short up to 90 % full
+        meter_.add(bytes(bits));
+    }
+
+    // Places a key known to be absent. When a displaced entry would end too far from home it is
+    // handed back in `spill` (rest, g) and false is returned; the table then lacks only that one.
+    static bool place(Sub& sub, std::uint64_t rest, std::uint64_t g, std::uint64_t spill[2]) {
+        const int k = sub.bits;
+        const std::uint64_t mask = (std::uint64_t{1} << k) - 1;
+        std::uint64_t i = rest >> (REST_BITS - k);
+        std::uint64_t carry =
+            ((rest & ((std::uint64_t{1} << (REST_BITS - k)) - 1)) << (k + 10)) | (g << 8) | 1;
+        for (;;) {
+            const std::uint64_t word = sub.slots[i];
+            if (word == 0) {
+                sub.slots[i] = carry;
+                ++sub.count;
+                return true;
+            }
+            if (distance(word) < distance(carry)) {
+                sub.slots[i] = carry;
+                carry = word;
+            }
+            if (distance(carry) == MAX_DISTANCE) {
+                const std::uint64_t home = (i - distance(carry)) & mask;
+                spill[0] = (home << (REST_BITS - k)) | (carry >> (k + 10));
+                spill[1] = (carry >> 8) & ((std::uint64_t{1} << (k + 2)) - 1);
+                return false; // the rebuild that follows counts the entries afresh
+            }
+            i = (i + 1) & mask;
+            ++carry;
+        }
+    }
+
+    void insert_new(Sub& sub, std::uint64_t rest, std::uint64_t g) {
+        int bits = sub.bits;
+        while (g >= (std::uint64_t{1} << (bits + 2)))
+            ++bits;
+        if (sub.count + 1 > sub.limit)
+            bits = std::max(bits, sub.bits + 1);
+        if (bits != sub.bits)
+            rebuild(sub, bits);
+        std::uint64_t spill[2];
+        if (!place(sub, rest, g, spill))
+            rebuild(sub, sub.bits + 1, spill);
+    }
+
+    // Moves every entry (and an optional spilled one) into a table of 2^bits slots, trying a
+    // larger one if even that overflows.
+    void rebuild(Sub& sub, int bits, const std::uint64_t* extra = nullptr) {
+        for (;; ++bits) {
+            Sub bigger;
+            allocate(bigger, bits);
+            bool fits = true;
+            const int k = sub.bits;
+            const std::uint64_t mask = (std::uint64_t{1} << k) - 1;
+            std::uint64_t spill[2];
+            for (std::uint64_t i = 0; fits && i <= mask; ++i) {
+                const std::uint64_t word = sub.slots[i];
+                if (word == 0)
+                    continue;
+                const std::uint64_t home = (i - distance(word)) & mask;
+                const std::uint64_t rest = (home << (REST_BITS - k)) | (word >> (k + 10));
+                fits = place(bigger, rest, (word >> 8) & ((std::uint64_t{1} << (k + 2)) - 1), spill);
+            }
+            if (fits && extra)
+                fits = place(bigger, extra[0], extra[1], spill);
+            if (fits) {
+                meter_.release(bytes(sub.bits));
+                sub = std::move(bigger);
+                return;
+            }
+            meter_.release(bytes(bits));
+        }
+    }
+
+    MemoryMeter& meter_;
+    std::array<Sub, SUBS> subs_;
+};
+
+// One word per expanded entry: the link of its parent and the blank's position, enough to walk
+// back from the goal and read the path off once.
+constexpr std::uint32_t NO_PARENT = (1u << 28) - 1;
+
+} // namespace
+
+PackedState pack_state(const Order& state) {
+    PackedState packed = 0;
+    for (int v : state)
+        packed = (packed << 4) | static_cast<PackedState>(v & 0xF);
+    return packed;
+}
+
+Order unpack_state(PackedState packed) {
+    Order state{};
+    for (int p = 0; p < CELLS; ++p)
+        state[static_cast<std::size_t>(p)] = static_cast<int>((packed >> nibble_shift(p)) & 0xF);
+    return state;
+}
+
+int goal_distance(int value, int position) {
+    return DISTANCES[static_cast<std::size_t>(value)][static_cast<std::size_t>(position)];
+}
+
+int manhattan_distance(const Order& state) {
+    int d = 0;
+    for (int p = 0; p < CELLS; ++p)
+        d += goal_distance(state[static_cast<std::size_t>(p)], p);
+    return d;
+}
+
+int manhattan_distance(PackedState state) {
+    return manhattan_distance(unpack_state(state));
+}
+
+double manhattan_heuristic(const Order& state) {
+    return 1.75 * manhattan_distance(state);
+}
+
+std::optional<Path> a_star_search(const Board& board, const std::atomic<bool>* cancel, SearchStats* stats) {
+    const Order start = flatten(board);
+    // An unsolvable board would exhaust all 16!/2 positions it can reach before the queue ran
+    // empty; the parity rule gives the same answer at once.
+    if (!is_solvable(start))
+        return std::nullopt;
+
+    MemoryMeter meter;
+    std::optional<Path> result;
+    std::uint64_t pushed = 0, popped = 0;
+    {
+        MinQueue queue(meter);
+        VisitedTable visited(meter);
+        ChunkedArray<std::uint32_t, 14> links(meter);
+
+        const PackedState start_state = pack_state(start);
+        queue.push({start_state, 0, NO_PARENT}); // priority 0, not g + h: it is alone anyway
+        visited.improve(start_state, 0);
+        pushed = 1;
+
+        while (!queue.empty()) {
+            if ((popped & 4095) == 0 && cancel && cancel->load(std::memory_order_relaxed))
+                break;
+            const QueueEntry entry = queue.pop();
+            ++popped;
+            if (entry.state == GOAL_PACKED) {
+                Path path;
+                if (entry.parent != NO_PARENT) {
+                    path.push_back(blank_position(entry.state));
+                    for (std::uint32_t link = links[entry.parent]; (link >> 4) != NO_PARENT;
+                         link = links[link >> 4])
+                        path.push_back(static_cast<int>(link & 0xF));
+                }
+                std::reverse(path.begin(), path.end());
+                result = std::move(path);
+                break;
+            }
+            const std::uint64_t g = entry.key & G_MASK;
+            if (links.size() >= MAX_EXPANSIONS || g + 1 > MAX_SEARCH_DEPTH)
+                break;
+            const int blank = blank_position(entry.state);
+            const int d = entry.parent == NO_PARENT ? manhattan_distance(entry.state)
+                                                    : static_cast<int>(((entry.key >> G_BITS) - 4 * g) / 7);
+            const auto link = static_cast<std::uint32_t>(links.size());
+            links.push_back((entry.parent << 4) | static_cast<std::uint32_t>(blank));
+
+            const Neighbours& next = NEIGHBOURS[static_cast<std::size_t>(blank)];
+            for (int n = 0; n < next.count; ++n) {
+                const int m = next.to[static_cast<std::size_t>(n)];
+                const std::uint64_t tile = (entry.state >> nibble_shift(m)) & 0xF;
+                const PackedState moved =
+                    entry.state - (tile << nibble_shift(m)) + (tile << nibble_shift(blank));
+                const int d2 = d + dist(tile, blank) - dist(tile, m) + dist(0, m) - dist(0, blank);
+                const std::uint64_t g2 = g + 1;
+                if (visited.improve(moved, g2)) {
+                    const auto f4 = static_cast<std::uint32_t>(4 * g2 + 7 * static_cast<std::uint64_t>(d2));
+                    queue.push({moved, (f4 << G_BITS) | static_cast<std::uint32_t>(g2), link});
+                    ++pushed;
+                }
+            }
+        }
+    }
+    if (stats) {
+        stats->pushed = pushed;
+        stats->popped = popped;
+        stats->peak_bytes = meter.peak;
+    }
+    return result;
+}
+
+bool apply_path(Board& board, const Path& path) {
+    for (int p : path) {
+        const Cell blank = find_empty_cell(board);
+        if (blank.row < 0 || p < 0 || p >= CELLS)
+            return false;
+        const int bp = blank.row * CELL_COUNT + blank.col;
+        const Neighbours& next = NEIGHBOURS[static_cast<std::size_t>(bp)];
+        if (std::find(next.to.begin(), next.to.begin() + next.count, p) == next.to.begin() + next.count)
+            return false;
+        std::swap(board[blank.row][blank.col], board[p / CELL_COUNT][p % CELL_COUNT]);
+    }
+    return true;
+}
+
+} // namespace nudgeboard
