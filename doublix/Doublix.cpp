@@ -93,8 +93,12 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
     reset_button = make_button("Restart", QRect(362, 10, 140, 50), "#E66233");
     connect(reset_button, &QPushButton::clicked, this, &Doublix::reset_game);
     high_score_button = make_button("High Scores", QRect(522, 10, 140, 50), "#E33266");
-    connect(high_score_button, &QPushButton::clicked, this,
-            [this] { common::display_high_scores(common::RecordKind::Doublix, this); });
+    connect(high_score_button, &QPushButton::clicked, this, [this] {
+        common::display_high_scores(common::RecordKind::Doublix, this);
+        // Without a window manager nothing hands the focus back once the dialog is gone.
+        activateWindow();
+        setFocus();
+    });
     ai_solve_button = make_button("AI Solver", QRect(442, 708, 140, 50), "#E99999");
     connect(ai_solve_button, &QPushButton::clicked, this, &Doublix::greedy_ai);
     result_label = make_label("Game Over!", QRect(362, 708, 300, 50), doublix::RESULT_STYLE);

@@ -1,0 +1,353 @@
+#include "board_fixture.h"
+
+#include "common/random.h"
+#include "common/scores.h"
+#include "doublix/Doublix.h"
+#include "doublix/solver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using doublix::Direction;
+
+namespace {
+
+const QString STUCK = "2 4 8 16 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128";
+
+// A left click at a point of the window, delivered to whatever child lies there, as a player's would be.
+void click_at(QWidget& window, QPoint point) {
+    QWidget* target = window.childAt(point);
+    if (target == nullptr)
+        target = &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, point));
+}
+
+const QPoint RESTART_POINT(432, 35);
+const QPoint HIGH_SCORES_POINT(592, 35);
+const QPoint AI_SOLVER_POINT(512, 733);
+
+QStringList score_lines() {
+    QFile file(common::SCORE_FILE);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestDoublixWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString previous_dir;
+
+private slots:
+    void init() {
+        common::rng().seed(2024);
+        previous_dir = QDir::currentPath();
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QFile::remove(common::SCORE_FILE);
+        QFile::remove("moves.csv");
+        QDir().rmdir("moves.csv");
+    }
+    void cleanup() { QDir::setCurrent(previous_dir); }
+
+    void start_state() {
+        Doublix window;
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), QString("Doublix"));
+        QCOMPARE(window.size(), QSize(1024, 768));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(tile_count(window.game.board), 2);
+        QCOMPARE(window.game.moves, 0);
+        QCOMPARE(window.game.points, 0);
+        QVERIFY(!window.game_saved);
+        QVERIFY(!window.save_move_history);
+        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
+        QCOMPARE(window.score_label->text(), QString("Score: 0"));
+        QCOMPARE(window.reset_button->text(), QString("Restart"));
+        QCOMPARE(window.high_score_button->text(), QString("High Scores"));
+        QCOMPARE(window.ai_solve_button->text(), QString("AI Solver"));
+        QVERIFY(window.ai_solve_button->isVisible());
+        QVERIFY(window.result_label->isHidden());
+        QCOMPARE(window.result_label->text(), QString("Game Over!"));
+
+        QCOMPARE(window.reset_button->geometry(), QRect(362, 10, 140, 50));
+        QCOMPARE(window.high_score_button->geometry(), QRect(522, 10, 140, 50));
+        QCOMPARE(window.ai_solve_button->geometry(), QRect(442, 708, 140, 50));
+        QCOMPARE(window.result_label->geometry(), QRect(362, 708, 300, 50));
+        QCOMPARE(window.moves_label->geometry(), QRect(198, 16, 160, 50));
+        QCOMPARE(window.score_label->geometry(), QRect(680, 16, 180, 50));
+        QCOMPARE(window.result_label->alignment(), Qt::AlignCenter);
+        QCOMPARE(window.focusPolicy(), Qt::StrongFocus);
+        for (QPushButton* button : {window.reset_button, window.high_score_button, window.ai_solve_button}) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        }
+    }
+
+    void keys_move_the_board_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << 1 << 0;
+        QTest::newRow("A") << int(Qt::Key_A) << 1 << 0;
+        QTest::newRow("right arrow") << int(Qt::Key_Right) << 1 << 3;
+        QTest::newRow("D") << int(Qt::Key_D) << 1 << 3;
+        QTest::newRow("up arrow") << int(Qt::Key_Up) << 0 << 1;
+        QTest::newRow("W") << int(Qt::Key_W) << 0 << 1;
+        QTest::newRow("down arrow") << int(Qt::Key_Down) << 3 << 1;
+        QTest::newRow("S") << int(Qt::Key_S) << 3 << 1;
+    }
+    void keys_move_the_board() {
+        QFETCH(int, key);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        Doublix window;
+        window.game.board = board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0");
+        QTest::keyClick(&window, Qt::Key(key));
+        QCOMPARE(window.game.board[row][col], 8);
+        QCOMPARE(tile_count(window.game.board), 2);
+        QCOMPARE(window.moves_label->text(), QString("Moves: 1"));
+        QCOMPARE(window.score_label->text(), QString("Score: 0"));
+    }
+
+    void counters_show_points_and_moves() {
+        Doublix window;
+        window.game.board = board_from("4 4 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(window.score_label->text(), QString("Score: 8"));
+        QCOMPARE(window.moves_label->text(), QString("Moves: 1"));
+    }
+
+    void a_key_that_changes_nothing() {
+        Doublix window;
+        window.game.board = board_from("2 4 8 0 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128");
+        const QString before = board_text(window.game.board);
+        QTest::keyClick(&window, Qt::Key_Left);
+        QTest::keyClick(&window, Qt::Key_X); // not a game key
+        QCOMPARE(board_text(window.game.board), before);
+        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
+        QCOMPARE(window.score_label->text(), QString("Score: 0"));
+        QVERIFY(window.result_label->isHidden());
+        QVERIFY(!window.ai_solve_button->isHidden());
+        QVERIFY(!QFile::exists(common::SCORE_FILE));
+    }
+
+    void the_first_game_over_records_once() {
+        Doublix window;
+        window.game.board = board_from(STUCK);
+        window.game.points = 812;
+        window.game.moves = 96;
+        QTest::keyClick(&window, Qt::Key_Left);
+        QVERIFY(!window.result_label->isHidden());
+        QVERIFY(window.ai_solve_button->isHidden());
+        QCOMPARE(window.reset_button->text(), QString("Play Again"));
+        QVERIFY(window.game_saved);
+        QCOMPARE(score_lines().size(), 1);
+        QVERIFY(score_lines()[0].startsWith("812,96,"));
+
+        for (const auto key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Space})
+            QTest::keyClick(&window, key);
+        QCOMPARE(score_lines().size(), 1);
+        QVERIFY(!window.result_label->isHidden());
+        const auto records = common::load_scores(common::RecordKind::Doublix);
+        QCOMPARE(records.size(), std::size_t(1));
+        QCOMPARE(records[0].score, 812);
+        QCOMPARE(records[0].moves, 96);
+    }
+
+    // The AI Solver button plays the game out without recording it; the next move key finds the
+    // game over and records it with the solver's moves counted.
+    void play_out_records_only_after_a_key() {
+        Doublix window;
+        click_at(window, AI_SOLVER_POINT);
+        QVERIFY(doublix::is_game_over(window.game.board));
+        QVERIFY(window.game.moves > 10);
+        QCOMPARE(window.moves_label->text(), "Moves: " + QString::number(window.game.moves));
+        QCOMPARE(window.score_label->text(), "Score: " + QString::number(window.game.points));
+        QCOMPARE(window.game.move_history.size(), std::size_t(window.game.moves));
+        QVERIFY(!window.result_label->isHidden());
+        QVERIFY(window.ai_solve_button->isHidden());
+        QCOMPARE(window.reset_button->text(), QString("Play Again"));
+        QVERIFY(!window.game_saved);
+        QVERIFY(!QFile::exists(common::SCORE_FILE));
+
+        const int moves = window.game.moves;
+        QTest::keyClick(&window, Qt::Key_Space);
+        QCOMPARE(window.game.moves, moves);
+        QVERIFY(!QFile::exists(common::SCORE_FILE));
+
+        QTest::keyClick(&window, Qt::Key_Down);
+        QCOMPARE(score_lines().size(), 1);
+        QVERIFY(score_lines()[0].startsWith(QString("%1,%2,").arg(window.game.points).arg(moves)));
+    }
+
+    void space_plays_out_like_the_button() {
+        Doublix window;
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(doublix::is_game_over(window.game.board));
+        QVERIFY(window.ai_solve_button->isHidden());
+    }
+
+    void play_again_starts_over() {
+        Doublix window;
+        window.game.board = board_from(STUCK);
+        window.game.points = 300;
+        window.game.moves = 40;
+        QTest::keyClick(&window, Qt::Key_Up);
+        QCOMPARE(window.reset_button->text(), QString("Play Again"));
+
+        click_at(window, RESTART_POINT);
+        QCOMPARE(window.reset_button->text(), QString("Restart"));
+        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
+        QCOMPARE(window.score_label->text(), QString("Score: 0"));
+        QVERIFY(window.result_label->isHidden());
+        QVERIFY(!window.ai_solve_button->isHidden());
+        QVERIFY(!window.game_saved);
+        QCOMPARE(window.game.moves, 0);
+        QCOMPARE(window.game.points, 0);
+        QVERIFY(window.game.move_history.empty());
+        QCOMPARE(tile_count(window.game.board), 2);
+        QCOMPARE(score_lines().size(), 1); // the reset itself records nothing
+
+        // A reset in the middle of a game records nothing either.
+        window.game.board = board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
+        QTest::keyClick(&window, Qt::Key_Left);
+        click_at(window, RESTART_POINT);
+        QCOMPARE(score_lines().size(), 1);
+        QVERIFY(!QFile::exists("moves.csv"));
+    }
+
+    // After any button, the keys still reach the board: no button ever holds the focus.
+    void keys_reach_the_board_after_buttons() {
+        Doublix window;
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), &window);
+
+        click_at(window, RESTART_POINT);
+        QCOMPARE(QApplication::focusWidget(), &window);
+
+        bool dialog_seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<common::HighScoresDialog*>(QApplication::activeModalWidget());
+            dialog_seen = dialog != nullptr && dialog->parentWidget() == &window;
+            if (!dialog)
+                return;
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTest::mouseClick(dialog->close_button, Qt::LeftButton);
+        });
+        click_at(window, HIGH_SCORES_POINT);
+        QVERIFY(dialog_seen);
+        QTRY_COMPARE(QApplication::focusWidget(), &window);
+
+        window.game.board = board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(window.game.board[1][0], 8);
+    }
+
+    void move_history_file_data() {
+        QTest::addColumn<bool>("option");
+        QTest::newRow("off: nothing written") << false;
+        QTest::newRow("on: written at the reset") << true;
+    }
+    void move_history_file() {
+        QFETCH(bool, option);
+        Doublix window;
+        window.save_move_history = option;
+        window.game.board = board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
+        QTest::keyClick(&window, Qt::Key_Left);
+        window.game.board = board_from("4 4 0 0 / 8 8 0 0 / 0 0 0 0 / 0 0 0 0");
+        QTest::keyClick(&window, Qt::Key_Right);
+        click_at(window, RESTART_POINT);
+        QCOMPARE(QFile::exists("moves.csv"), option);
+        if (!option)
+            return;
+        QFile file("moves.csv");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Move Number,Score\r\n1,4\r\n2,28\r\n"));
+    }
+
+    void unwritable_move_history_still_resets() {
+        QVERIFY(QDir().mkdir("moves.csv"));
+        Doublix window;
+        window.save_move_history = true;
+        QVERIFY(!window.save_move_history_to_csv());
+        QTest::keyClick(&window, Qt::Key_Space);
+        click_at(window, RESTART_POINT);
+        QCOMPARE(window.game.moves, 0);
+        QCOMPARE(window.reset_button->text(), QString("Restart"));
+        QVERIFY(QDir().rmdir("moves.csv"));
+    }
+
+    void tile_colours_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("text");
+        const QColor dark(118, 112, 100);
+        const QColor white(255, 255, 255);
+        QTest::newRow("empty") << 0 << QColor(50, 50, 50) << white;
+        QTest::newRow("2") << 2 << QColor(238, 228, 218) << dark;
+        QTest::newRow("4") << 4 << QColor(235, 215, 185) << dark;
+        QTest::newRow("8") << 8 << QColor(242, 177, 121) << white;
+        QTest::newRow("64") << 64 << QColor(246, 94, 59) << white;
+        QTest::newRow("2048") << 2048 << QColor(60, 179, 113) << white;
+        QTest::newRow("8192") << 8192 << QColor(138, 43, 226) << white;
+        QTest::newRow("16384") << 16384 << QColor(50, 50, 50) << white;
+    }
+    void tile_colours() {
+        QFETCH(int, value);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, text);
+        QCOMPARE(doublix::tile_colors(value), fill);
+        QCOMPARE(doublix::get_text_color(value), text);
+    }
+
+    // The picture itself: tiles at their squares with rounded corners, gaps in the window's colour,
+    // and each number drawn in its colour within its tile.
+    void the_board_is_drawn_in_place() {
+        Doublix window;
+        window.game.board = board_from("2 0 0 0 / 0 2048 0 0 / 0 0 0 0 / 0 0 0 16384");
+        const QImage image = window.grab().toImage();
+        const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+        const QColor background(1, 1, 1);
+        QCOMPARE(at(0, 0), background);
+        QCOMPARE(at(200 + 72, 72 + 4), QColor(238, 228, 218));   // top of the 2 tile
+        QCOMPARE(at(200 + 143, 72 + 72), QColor(238, 228, 218)); // its right edge
+        QCOMPARE(at(200 + 144, 72 + 72), background);            // the gap
+        QCOMPARE(at(200, 72), background);                       // the rounded corner
+        QCOMPARE(at(360 + 4, 232 + 72), QColor(60, 179, 113));
+        QCOMPARE(at(520 + 72, 392 + 72), QColor(50, 50, 50)); // an empty cell
+        QCOMPARE(at(823, 695), background);                   // the grid's last corner
+        QCOMPARE(at(680 + 72, 552 + 4), QColor(50, 50, 50));  // a tile beyond the table
+
+        // The numbers' ink lies inside their tiles, left and right of the tile's centre alike.
+        const auto ink_columns = [&](int x0, int y0, QColor ink) {
+            int left = -1, right = -1;
+            for (int x = x0; x < x0 + 144; ++x)
+                for (int y = y0; y < y0 + 144; ++y)
+                    if (at(x, y) == ink) {
+                        if (left < 0)
+                            left = x;
+                        right = x;
+                    }
+            return std::make_pair(left - x0, x0 + 143 - right);
+        };
+        const auto [two_left, two_right] = ink_columns(200, 72, QColor(118, 112, 100));
+        QVERIFY2(two_left > 30 && std::abs(two_left - two_right) <= 6,
+                 qPrintable(QString("%1 %2").arg(two_left).arg(two_right)));
+        const auto [big_left, big_right] = ink_columns(680, 552, QColor(Qt::white));
+        QVERIFY2(big_left >= 0 && std::abs(big_left - big_right) <= 6,
+                 qPrintable(QString("%1 %2").arg(big_left).arg(big_right)));
+    }
+};
+
+QTEST_MAIN(TestDoublixWindow)
+#include "test_doublix_window.moc"
