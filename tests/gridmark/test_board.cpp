@@ -1,4 +1,5 @@
 #include "common/random.h"
+#include "grid_text.h"
 #include "gridmark/board.h"
 #include "gridmark/bot.h"
 
@@ -10,17 +11,9 @@ using gridmark::Cell;
 
 namespace {
 
-// "XO. .X. ..O": nine cells row by row, X a cross, O a nought, '.' empty; spaces are ignored.
 Board board_from(const QString& text) {
     Board b;
-    int i = 0;
-    for (QChar ch : text) {
-        if (ch == ' ')
-            continue;
-        b.board[i / 3][i % 3] = ch == 'X' ? gridmark::CROSS : ch == 'O' ? gridmark::NOUGHT : gridmark::EMPTY;
-        ++i;
-    }
-    Q_ASSERT(i == 9);
+    b.board = grid_from(text);
     return b;
 }
 

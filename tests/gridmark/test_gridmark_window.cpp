@@ -1,5 +1,6 @@
 #include "common/random.h"
 #include "common/start_menu.h"
+#include "grid_text.h"
 #include "gridmark/Gridmark.h"
 
 #include <QApplication>
@@ -31,24 +32,11 @@ void move_to(Gridmark& w, QPoint pos) {
 }
 
 QString grid_of(const Gridmark& w) {
-    QString out;
-    for (int r = 0; r < 3; ++r) {
-        if (r > 0)
-            out += ' ';
-        for (int c = 0; c < 3; ++c)
-            out += w.board[r][c] == gridmark::CROSS ? 'X' : w.board[r][c] == gridmark::NOUGHT ? 'O' : '.';
-    }
-    return out;
+    return text_of(w.board);
 }
 
 void set_grid(Gridmark& w, const QString& text) {
-    int i = 0;
-    for (QChar ch : text) {
-        if (ch == ' ')
-            continue;
-        w.board[i / 3][i % 3] = ch == 'X' ? gridmark::CROSS : ch == 'O' ? gridmark::NOUGHT : gridmark::EMPTY;
-        ++i;
-    }
+    w.board = grid_from(text);
 }
 
 QPushButton* menu_entry(Gridmark& w, const QString& text) {
