@@ -1,0 +1,260 @@
+#include "common/random.h"
+#include "nudgeboard/Nudgeboard.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+using namespace nudgeboard;
+
+namespace {
+
+const Order GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};
+// Two slides from the goal: the blank at position 13.
+const Order TWO_FROM_GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15};
+
+QPoint centre_of(int row, int col) {
+    return {192 + 160 * col + 80, 60 + 160 * row + 80};
+}
+
+void click(Nudgeboard& w, QPoint at) {
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void fire(QTimer* timer) {
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+void hover(Nudgeboard& w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { common::rng().seed(11); }
+
+    void starts_with_a_solvable_deal_and_a_running_clock() {
+        Nudgeboard w;
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.windowTitle(), QString("Nudgeboard"));
+        QCOMPARE(w.size(), QSize(1024, 768));
+        QVERIFY(is_solvable(w.order));
+        QCOMPARE(flatten(w.board), w.order);
+        QCOMPARE(w.moves, 0);
+        QCOMPARE(w.elapsed_time, 0);
+        QVERIFY(w.timer->isActive());
+        QCOMPARE(w.timer->interval(), 100);
+        QVERIFY(!w.solution_path.has_value());
+        QCOMPARE(w.reset_button->geometry(), QRect(756, 14, 78, 39));
+        QCOMPARE(w.solve_button->geometry(), QRect(670, 14, 78, 39));
+        QCOMPARE(w.reset_button->text(), QString("Reset"));
+        QCOMPARE(w.solve_button->text(), QString("Solve"));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(w.pos(), QPoint(int(std::floor((available.width() - 1024) / 2.0)),
+                                 int(std::floor((available.height() - 768) / 2.0))));
+
+        // The deal comes from the shared random source.
+        common::rng().seed(11);
+        Nudgeboard again;
+        QCOMPARE(again.order, w.order);
+    }
+
+    void clicks_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<Order>("after");
+        QTest::newRow("three left of the blank")
+            << 3 << 0 << 3 << Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 13, 14, 15};
+        QTest::newRow("two above the blank")
+            << 1 << 3 << 2 << Order{1, 2, 3, 4, 5, 6, 7, 0, 9, 10, 11, 8, 13, 14, 15, 12};
+        QTest::newRow("neither row nor column") << 1 << 1 << 0 << GOAL;
+    }
+    void clicks() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, added);
+        QFETCH(Order, after);
+        Nudgeboard w;
+        w.board = board_from_order(GOAL);
+        w.moves = 5;
+        click(w, centre_of(row, col));
+        QCOMPARE(flatten(w.board), after);
+        QCOMPARE(w.moves, 5 + added);
+        QVERIFY(!w.win); // the goal was there before, but only a slide or the blank runs the test
+    }
+
+    void presses_off_the_grid_and_the_cell_edges() {
+        Nudgeboard w;
+        w.board = board_from_order(GOAL);
+        click(w, {191, 690}); // one pixel left of the bottom row
+        click(w, {500, 700}); // one pixel below the grid
+        QCOMPARE(flatten(w.board), GOAL);
+        click(w, {192, 699}); // the bottom-left pixel of the grid
+        QCOMPARE(w.board[3][0], 0);
+        QCOMPARE(w.moves, 3);
+        click(w, {831, 699}); // the bottom-right pixel
+        QCOMPARE(flatten(w.board), GOAL);
+        QCOMPARE(w.moves, 6);
+    }
+
+    void click_on_the_blank_runs_the_win_test() {
+        Nudgeboard w;
+        w.board = board_from_order(TWO_FROM_GOAL);
+        click(w, centre_of(3, 1));
+        QCOMPARE(flatten(w.board), TWO_FROM_GOAL);
+        QCOMPARE(w.moves, 0);
+        QVERIFY(!w.win);
+
+        w.board = board_from_order(GOAL);
+        click(w, centre_of(3, 3));
+        QCOMPARE(w.moves, 0);
+        QVERIFY(w.win);
+    }
+
+    void win_shows_the_overlay_and_freezes_the_clock() {
+        Nudgeboard w;
+        w.board = board_from_order(TWO_FROM_GOAL);
+        w.moves = 40;
+        w.elapsed_time = 12300;
+        click(w, centre_of(3, 3));
+        QVERIFY(w.win);
+        QCOMPARE(w.moves, 42);
+        QVERIFY(w.reset_button->isHidden());
+        QVERIFY(w.solve_button->isHidden());
+        QCOMPARE(w.win_text(), QString("CONGRATULATIONS \n\n You solved the puzzle in 12 seconds \n using 42 "
+                                       "moves! \n\n Click anywhere to play again."));
+
+        const QImage shot = w.grab().toImage();
+        QCOMPARE(shot.pixelColor(5, 5), QColor(128, 128, 128));
+        QCOMPARE(shot.pixelColor(1000, 740), QColor(128, 128, 128));
+        QVERIFY(!w.timer->isActive());
+        QCOMPARE(w.elapsed_time, 12300);
+    }
+
+    void click_after_a_win_starts_a_new_game() {
+        Nudgeboard w;
+        w.board = board_from_order(GOAL);
+        click(w, centre_of(3, 3));
+        w.grab();
+        QVERIFY(w.win);
+        w.elapsed_time = 5000;
+
+        click(w, {790, 30}); // where Reset was
+        QVERIFY(!w.win);
+        QCOMPARE(w.moves, 0);
+        QCOMPARE(w.elapsed_time, 0);
+        QVERIFY(w.timer->isActive());
+        QVERIFY(is_solvable(w.order));
+        QCOMPARE(flatten(w.board), w.order);
+        QVERIFY(w.reset_button->isVisible());
+        QVERIFY(w.solve_button->isVisible());
+        QCOMPARE(w.solution_path, std::optional<Path>(Path{}));
+    }
+
+    void reset_deals_again() {
+        Nudgeboard w;
+        w.moves = 7;
+        w.elapsed_time = 2500;
+        QTest::mouseClick(w.reset_button, Qt::LeftButton);
+        QCOMPARE(w.moves, 0);
+        QCOMPARE(w.elapsed_time, 0);
+        QCOMPARE(flatten(w.board), w.order);
+        QVERIFY(is_solvable(w.order));
+    }
+
+    void clock_counts_ticks() {
+        Nudgeboard w;
+        fire(w.timer);
+        fire(w.timer);
+        QCOMPARE(w.elapsed_time, 200);
+    }
+
+    // Solve in one game after another: every playback tick makes exactly one move, clicks and
+    // buttons are dead meanwhile, and the clock keeps going.
+    void solve_plays_one_move_per_tick() {
+        Nudgeboard w;
+        for (int game = 0; game < 3; ++game) {
+            w.board = board_from_order(TWO_FROM_GOAL);
+            QTest::mouseClick(w.solve_button, Qt::LeftButton);
+            QVERIFY(w.solving);
+            QVERIFY(!w.solve_button->isEnabled());
+            QVERIFY(!w.reset_button->isEnabled());
+            w.wait_for_search();
+            QCOMPARE(w.solution_path, std::optional<Path>(Path{14, 15}));
+            QVERIFY(w.solution_timer->isActive());
+            QCOMPARE(w.solution_timer->interval(), 600);
+
+            click(w, centre_of(3, 0)); // would slide a tile if play were on
+            QCOMPARE(flatten(w.board), TWO_FROM_GOAL);
+            const int clock = w.elapsed_time;
+            fire(w.timer);
+            QCOMPARE(w.elapsed_time, clock + 100);
+
+            fire(w.solution_timer);
+            QCOMPARE(w.moves, 1);
+            QCOMPARE(w.solution_index, 1);
+            fire(w.solution_timer);
+            QCOMPARE(w.moves, 2);
+            QVERIFY(is_goal(w.board));
+            QVERIFY(!w.win); // the win test comes one tick after the last move
+            fire(w.solution_timer);
+            QVERIFY(w.win);
+            QVERIFY(!w.solving);
+            QVERIFY(!w.solution_timer->isActive());
+            QVERIFY(w.solve_button->isEnabled());
+
+            click(w, {10, 10});
+            QVERIFY(!w.win);
+            QCOMPARE(w.solution_index, 0);
+        }
+    }
+
+    void solve_on_the_goal_wins_after_one_tick() {
+        Nudgeboard w;
+        w.board = board_from_order(GOAL);
+        w.display_solution();
+        w.wait_for_search();
+        QCOMPARE(w.solution_path, std::optional<Path>(Path{}));
+        fire(w.solution_timer);
+        QVERIFY(w.win);
+        QCOMPARE(w.moves, 0);
+    }
+
+    void cursor_follows_the_blank_row_and_column() {
+        Nudgeboard w;
+        w.board = board_from_order(TWO_FROM_GOAL);
+        hover(w, centre_of(3, 3));
+        QCOMPARE(w.cursor().shape(), Qt::PointingHandCursor);
+        hover(w, centre_of(0, 1));
+        QCOMPARE(w.cursor().shape(), Qt::PointingHandCursor);
+        hover(w, centre_of(3, 1)); // the blank itself
+        QCOMPARE(w.cursor().shape(), Qt::PointingHandCursor);
+        hover(w, centre_of(1, 2));
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+        hover(w, {100, 100});
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(w.reset_button->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // A window closed while a long search runs stops it and goes away; the result posted by a
+    // search that got that far is never delivered to the dead window.
+    void closing_during_a_search() {
+        common::rng().seed(1); // a deal whose search takes millions of entries
+        auto w = std::make_unique<Nudgeboard>();
+        w->display_solution();
+        QVERIFY(w->solving);
+        w.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(!w);
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
