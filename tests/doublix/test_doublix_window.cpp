@@ -31,6 +31,14 @@ const QPoint RESTART_POINT(432, 35);
 const QPoint HIGH_SCORES_POINT(592, 35);
 const QPoint AI_SOLVER_POINT(512, 733);
 
+// Puts the game on a board no move can change, with the given counters, and presses a move key.
+void finish_with_key(Doublix& window, int points, int moves, Qt::Key key) {
+    window.game.board = board_from(STUCK);
+    window.game.points = points;
+    window.game.moves = moves;
+    QTest::keyClick(&window, key);
+}
+
 QStringList score_lines() {
     QFile file(common::SCORE_FILE);
     if (!file.open(QIODevice::ReadOnly))
@@ -142,10 +150,7 @@ private slots:
 
     void the_first_game_over_records_once() {
         Doublix window;
-        window.game.board = board_from(STUCK);
-        window.game.points = 812;
-        window.game.moves = 96;
-        QTest::keyClick(&window, Qt::Key_Left);
+        finish_with_key(window, 812, 96, Qt::Key_Left);
         QVERIFY(!window.result_label->isHidden());
         QVERIFY(window.ai_solve_button->isHidden());
         QCOMPARE(window.reset_button->text(), QString("Play Again"));
@@ -198,10 +203,7 @@ private slots:
 
     void play_again_starts_over() {
         Doublix window;
-        window.game.board = board_from(STUCK);
-        window.game.points = 300;
-        window.game.moves = 40;
-        QTest::keyClick(&window, Qt::Key_Up);
+        finish_with_key(window, 300, 40, Qt::Key_Up);
         QCOMPARE(window.reset_button->text(), QString("Play Again"));
 
         click_at(window, RESTART_POINT);
