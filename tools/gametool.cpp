@@ -1,0 +1,270 @@
+// gametool: the game engines without a window, for maintainers, scripts and benchmarks.
+// Each command prints its answer on one line and exits 0; bad input of any kind gets one line on
+// standard error naming what is wrong, and exit status 2.
+#include "chess/game_text.h"
+#include "chess/rules/position.h"
+#include "common/random.h"
+#include "doublix/board.h"
+#include "doublix/solver.h"
+#include "gridmark/board.h"
+#include "gridmark/bot.h"
+#include "nudgeboard/puzzle.h"
+#include "nudgeboard/solver.h"
+#include "plopline/board.h"
+#include "plopline/computer.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Bad input: reported on standard error with exit status 2.
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The deepest perft we accept: depth 7 of the opening already counts billions of leaves.
+constexpr int MAX_PERFT_DEPTH = 7;
+
+long long parse_integer(const std::string& text, const std::string& what) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw InputError(what + " must be a whole number, not \"" + text + "\"");
+    return value;
+}
+
+void expect_count(const Args& args, std::size_t count, const std::string& what) {
+    if (args.size() != count)
+        throw InputError("expected " + what + ", got " + std::to_string(args.size()) + " argument" +
+                         (args.size() == 1 ? "" : "s"));
+}
+
+// The cells of a grid, given either as one word ("0120...") or one argument per cell.
+std::string joined_cells(const Args& args, std::size_t first) {
+    std::string cells;
+    for (std::size_t i = first; i < args.size(); ++i)
+        for (const char c : args[i])
+            if (c != ' ')
+                cells += c;
+    return cells;
+}
+
+std::array<int, 16> sixteen_values(const Args& args, const std::string& what) {
+    expect_count(args, 16, "the 16 values of " + what);
+    std::array<int, 16> values{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        const long long v = parse_integer(args[i], "value " + std::to_string(i + 1));
+        if (v < 0 || v > (1 << 30))
+            throw InputError("value " + std::to_string(i + 1) + " is out of range: " + args[i]);
+        values[i] = static_cast<int>(v);
+    }
+    return values;
+}
+
+std::string puzzle(const Args& args) {
+    const auto order = sixteen_values(args, "a sliding-puzzle board");
+    if (!nudgeboard::is_permutation(order))
+        throw InputError("the board must hold each of 0 to 15 exactly once");
+    if (!nudgeboard::is_solvable(order))
+        throw InputError("the board cannot be solved: it is an odd permutation of the goal");
+    const auto path = nudgeboard::a_star_search(nudgeboard::board_from_order(order));
+    if (!path)
+        throw InputError("the solver found no path");
+    std::string line;
+    for (const int p : *path)
+        line += (line.empty() ? "" : " ") + std::to_string(p);
+    return line;
+}
+
+std::string fourinarow(const Args& args) {
+    if (args.size() < 2)
+        throw InputError("expected a level (Easy, Medium, Hard, Master) and 42 cells 0, 1, 2");
+    const auto level = plopline::level_from_name(args[0]);
+    if (!level)
+        throw InputError("unknown level \"" + args[0] + "\": use Easy, Medium, Hard or Master");
+    const std::string cells = joined_cells(args, 1);
+    if (cells.size() != 42)
+        throw InputError("the grid needs 42 cells, got " + std::to_string(cells.size()));
+    if (cells.find_first_not_of("012") != std::string::npos)
+        throw InputError("a cell must be 0 (empty), 1 (red) or 2 (yellow)");
+    auto board = plopline::Board::from_string(cells);
+    if (!board)
+        throw InputError("the grid cannot be read");
+
+    int red = 0, yellow = 0;
+    for (int r = 0; r < plopline::ROWS; ++r)
+        for (int c = 0; c < plopline::COLS; ++c) {
+            const int v = (*board)[r][c];
+            red += v == 1;
+            yellow += v == 2;
+            if (v != 0 && r + 1 < plopline::ROWS && (*board)[r + 1][c] == 0)
+                throw InputError("a disc floats above an empty cell in column " + std::to_string(c));
+        }
+    if (red != yellow + 1)
+        throw InputError(
+            "no game reaches this grid with yellow to move: red must have one disc more than yellow");
+    if (board->check_win_for_player(1) || board->check_win_for_player(2))
+        throw InputError("the game on this grid is already won");
+    return std::to_string(plopline::choose_column(*board, *level, common::rng()));
+}
+
+std::string tiles(const Args& args) {
+    const auto values = sixteen_values(args, "a tile-merging board");
+    doublix::Board board{};
+    for (std::size_t i = 0; i < 16; ++i)
+        board[i / 4][i % 4] = values[i];
+    if (!doublix::is_valid_board(board))
+        throw InputError("a tile must be 0 or a power of two from 2 to " + std::to_string(doublix::MAX_TILE));
+    const auto direction = doublix::find_best_move(board);
+    return direction ? std::string(doublix::direction_name(*direction)) : "none";
+}
+
+std::string noughts(const Args& args) {
+    if (args.size() < 2)
+        throw InputError("expected a level (Easy, Medium, Hard) and 9 cells ., X, O");
+    const std::string& level = args[0];
+    if (level != "Easy" && level != "Medium" && level != "Hard")
+        throw InputError("unknown level \"" + level + "\": use Easy, Medium or Hard");
+    const std::string cells = joined_cells(args, 1);
+    if (cells.size() != 9)
+        throw InputError("the board needs 9 cells, got " + std::to_string(cells.size()));
+    if (cells.find_first_not_of(".XO") != std::string::npos)
+        throw InputError("a cell must be . (empty), X or O");
+
+    gridmark::Board board;
+    int crosses = 0, noughts_placed = 0;
+    for (int i = 0; i < 9; ++i) {
+        const char c = cells[static_cast<std::size_t>(i)];
+        board.board[i / 3][i % 3] = c == 'X'   ? gridmark::CROSS
+                                    : c == 'O' ? gridmark::NOUGHT
+                                               : gridmark::EMPTY;
+        crosses += c == 'X';
+        noughts_placed += c == 'O';
+    }
+    // The bot plays O, and X always opens: it is O's turn exactly when X has one mark more.
+    if (crosses != noughts_placed + 1)
+        throw InputError("no game reaches this board with O to move: X must have one mark more than O");
+    if (board.check_win_condition())
+        return "none";
+    board.turn = gridmark::NOUGHT;
+    const auto cell = gridmark::get_bot_move(board, level);
+    return cell ? std::to_string(cell->row) + " " + std::to_string(cell->col) : "none";
+}
+
+chess::Position chess_position(const std::string& text) {
+    if (text == "startpos")
+        return chess::Position();
+    std::string error;
+    auto position = chess::Position::from_fen(text, &error);
+    if (!position)
+        throw InputError("bad FEN: " + error);
+    return *position;
+}
+
+std::string perft(const Args& args) {
+    expect_count(args, 2, "a FEN (or startpos) and a depth");
+    const auto position = chess_position(args[0]);
+    const long long depth = parse_integer(args[1], "the depth");
+    if (depth < 0 || depth > MAX_PERFT_DEPTH)
+        throw InputError("the depth must lie between 0 and " + std::to_string(MAX_PERFT_DEPTH));
+    return std::to_string(chess::perft(position, static_cast<int>(depth)));
+}
+
+std::string san(const Args& args) {
+    if (args.empty())
+        throw InputError("expected a FEN (or startpos) and moves such as e2e4");
+    auto position = chess_position(args[0]);
+    std::string line;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string error;
+        const auto move = position.parse_uci(args[i], &error);
+        if (!move)
+            throw InputError("move " + std::to_string(i) + " \"" + args[i] + "\": " + error);
+        line += (line.empty() ? "" : " ") + position.san(*move);
+        position.push(*move);
+    }
+    return line;
+}
+
+std::string status(const Args& args) {
+    expect_count(args, 1, "a FEN (or startpos)");
+    return chess::status_text(chess_position(args[0]));
+}
+
+struct Command {
+    const char* name;
+    const char* arguments;
+    const char* prints;
+    std::function<std::string(const Args&)> run;
+};
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {"puzzle", "V1 ... V16", "the blank's moves that solve a sliding-puzzle board (0 = blank)", puzzle},
+        {"fourinarow", "LEVEL CELLS",
+         "the computer's column (LEVEL Easy, Medium, Hard or Master; 42 cells 0/1/2, top row first)",
+         fourinarow},
+        {"tiles", "V1 ... V16", "the greedy solver's move on a tile-merging board (0 = empty)", tiles},
+        {"noughts", "LEVEL CELLS",
+         "the bot's cell as \"row column\" (LEVEL Easy, Medium or Hard; 9 cells of . X O)", noughts},
+        {"perft", "FEN|startpos DEPTH", "the leaf nodes of the legal move tree", perft},
+        {"san", "FEN|startpos MOVE...", "the SAN of coordinate moves (e2e4, e7e8q), played in turn", san},
+        {"status", "FEN|startpos", "the status line the Chess window shows", status},
+    };
+    return table;
+}
+
+void print_help() {
+    std::printf("usage: gametool [--seed N] COMMAND ARGS...\n\ncommands:\n");
+    for (const auto& command : commands())
+        std::printf("  %-11s %-21s %s\n", command.name, command.arguments, command.prints);
+    std::printf("\n--seed N fixes the random source of the levels that use it.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Args args(argv + 1, argv + argc);
+    try {
+        for (std::size_t i = 0; i < args.size();) {
+            if (args[i] == "--help" || args[i] == "-h") {
+                print_help();
+                return 0;
+            }
+            if (args[i] == "--seed") {
+                if (i + 1 >= args.size())
+                    throw InputError("--seed needs a number");
+                const long long seed = parse_integer(args[i + 1], "the seed");
+                common::rng().seed(static_cast<std::uint64_t>(seed));
+                args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+                continue;
+            }
+            ++i;
+        }
+        if (args.empty())
+            throw InputError("no command given; try gametool --help");
+        for (const auto& command : commands()) {
+            if (args[0] == command.name) {
+                const std::string answer = command.run(Args(args.begin() + 1, args.end()));
+                std::printf("%s\n", answer.c_str());
+                return 0;
+            }
+        }
+        throw InputError("unknown command \"" + args[0] + "\"; try gametool --help");
+    } catch (const InputError& error) {
+        std::fprintf(stderr, "gametool: %s\n", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gametool: %s\n", error.what());
+        return 2;
+    }
+}
