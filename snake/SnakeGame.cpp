@@ -1,0 +1,192 @@
+#include "snake/SnakeGame.h"
+
+#include "common/scores.h"
+#include "snake/apple.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+const QColor BACKGROUND("#010101");
+const QColor SEGMENT_FILL("violet");
+const QColor DIMMING(0, 0, 0, 150);
+
+constexpr int BUTTON_WIDTH = 260;
+constexpr int BUTTON_HEIGHT = 90;
+// 392 (not the centred 382): the buttons stand 10 px right of the centre line.
+constexpr int BUTTON_X = (snake::SCENE_WIDTH - 240) / 2;
+constexpr int PLAY_AGAIN_Y = snake::SCENE_HEIGHT / 2 - 90;
+constexpr int HIGH_SCORES_Y = snake::SCENE_HEIGHT / 2 + 15;
+constexpr int EXIT_Y = snake::SCENE_HEIGHT / 2 + 120;
+constexpr qreal GAME_OVER_SCALE = 4;
+constexpr qreal GAME_OVER_Y = snake::SCENE_HEIGHT / 2 - 240;
+
+std::optional<snake::Direction> direction_for_key(int key) {
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_D:
+        return snake::Direction::Right;
+    case Qt::Key_Left:
+    case Qt::Key_A:
+        return snake::Direction::Left;
+    case Qt::Key_Up:
+    case Qt::Key_W:
+        return snake::Direction::Up;
+    case Qt::Key_Down:
+    case Qt::Key_S:
+        return snake::Direction::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+SnakeGame::SnakeGame(QWidget* parent)
+    : QGraphicsView(parent), board(snake::START_DELAY),
+      record_score([](int score) { common::save_score(common::RecordKind::Snake, score); }) {
+    scene = new QGraphicsScene(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT, this);
+    setScene(scene);
+    setWindowTitle("Snake Game");
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Without a frame the viewport is exactly the scene, so no cell at the border is cut off.
+    setFrameShape(QFrame::NoFrame);
+    setFixedSize(snake::SCENE_WIDTH, snake::SCENE_HEIGHT);
+
+    show_new_game();
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &SnakeGame::game_loop);
+    timer->start(board.delay());
+
+    score_label = new QLabel("Score: 0", this);
+    score_label->setStyleSheet("font-size: 24px; color: white;");
+    score_label->move(10, 10);
+    score_label->setFixedWidth(200);
+
+    setBackgroundBrush(BACKGROUND);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SnakeGame::show_new_game() {
+    for (auto it = board.body().rbegin(); it != board.body().rend(); ++it)
+        add_head_segment(*it);
+    show_apple();
+}
+
+void SnakeGame::add_head_segment(snake::Cell cell) {
+    auto* segment = new QGraphicsRectItem(cell.x, cell.y, snake::BLOCK_SIZE, snake::BLOCK_SIZE);
+    segment->setBrush(SEGMENT_FILL);
+    scene->addItem(segment);
+    snake.prepend(segment);
+}
+
+void SnakeGame::show_apple() {
+    delete apple; // a QGraphicsItem leaves its scene when deleted
+    apple = nullptr;
+    if (const auto& place = board.apple()) {
+        apple = new Apple(place->cell.x, place->cell.y, snake::BLOCK_SIZE, place->kind);
+        scene->addItem(apple);
+    }
+}
+
+void SnakeGame::show_score() {
+    score_label->setText(QStringLiteral("Score: %1").arg(board.score()));
+    score_label->adjustSize();
+}
+
+void SnakeGame::game_loop() {
+    // A game that is over stays over until Play Again, even if a tick should still arrive.
+    if (!overlay_items.empty())
+        return;
+    const snake::TickResult step = board.tick();
+    if (step.collided) {
+        timer->stop();
+        draw_overlay();
+        return;
+    }
+    if (step.eaten) {
+        timer->start(board.delay());
+        show_score();
+        // Placed before the new head, so an apple on the cell being entered lies under the head.
+        show_apple();
+    }
+    for (int i = 0; i < step.tail_removed; ++i)
+        delete snake.takeLast();
+    add_head_segment(step.head);
+}
+
+void SnakeGame::keyPressEvent(QKeyEvent* event) {
+    // Every key stays here: the view's own handling would scroll or move the focus.
+    if (const auto direction = direction_for_key(event->key()))
+        board.turn(*direction);
+}
+
+void SnakeGame::draw_overlay() {
+    // Recorded first, so the High Scores button already lists the game that just ended.
+    record_score(board.score());
+
+    auto* dimming = new QGraphicsRectItem(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT);
+    dimming->setBrush(DIMMING);
+    scene->addItem(dimming);
+
+    QGraphicsTextItem* text = scene->addText("Game Over", QFont("Arial"));
+    text->setDefaultTextColor(QColor("white"));
+    text->setScale(GAME_OVER_SCALE);
+    const qreal width = text->boundingRect().width();
+    text->setPos((snake::SCENE_WIDTH - GAME_OVER_SCALE * width) / 2, GAME_OVER_Y);
+
+    QPushButton* play_again = add_overlay_button("Play Again", "Green", BUTTON_X, PLAY_AGAIN_Y);
+    connect(play_again, &QPushButton::clicked, this, &SnakeGame::restart_game);
+    QPushButton* high_scores = add_overlay_button("High Scores", "Blue", BUTTON_X, HIGH_SCORES_Y);
+    connect(high_scores, &QPushButton::clicked, this,
+            [this] { common::display_high_scores(common::RecordKind::Snake, this); });
+    QPushButton* exit = add_overlay_button("Exit", "Red", BUTTON_X, EXIT_Y);
+    connect(exit, &QPushButton::clicked, this, &SnakeGame::close);
+
+    overlay_items = {dimming, text, play_again, exit, high_scores};
+}
+
+QPushButton* SnakeGame::add_overlay_button(const QString& text, const QString& background, int x, int y) {
+    auto* button = new QPushButton(text, this);
+    button->resize(BUTTON_WIDTH, BUTTON_HEIGHT);
+    button->move(x, y);
+    button->setStyleSheet(
+        QStringLiteral("font-size: 30px; color: White; background-color: %1; padding: 24px;")
+            .arg(background));
+    // The keyboard stays with the board, so the arrows steer at once after Play Again or the dialog.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->show();
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void SnakeGame::restart_game() {
+    for (const auto& entry : overlay_items) {
+        if (const auto* button = std::get_if<QPushButton*>(&entry))
+            (*button)->deleteLater(); // it may be the button whose click is being handled
+        else
+            delete std::get<QGraphicsItem*>(entry);
+    }
+    overlay_items.clear();
+    scene->clear();
+    snake.clear();
+    apple = nullptr;
+
+    board.reset(snake::RESTART_DELAY);
+    show_score();
+    show_new_game();
+    timer->start(board.delay());
+}

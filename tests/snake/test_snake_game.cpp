@@ -1,0 +1,429 @@
+#include "snake/SnakeGame.h"
+#include "snake/apple.h"
+
+#include "common/random.h"
+#include "common/scores.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using snake::Cell;
+
+Q_DECLARE_METATYPE(snake::AppleKind)
+Q_DECLARE_METATYPE(snake::Cell)
+
+namespace {
+
+Cell at(int col, int row) {
+    return {col * snake::BLOCK_SIZE, row * snake::BLOCK_SIZE};
+}
+
+QRectF cell_rect(Cell c) {
+    return QRectF(c.x, c.y, snake::BLOCK_SIZE, snake::BLOCK_SIZE);
+}
+
+const QPoint PLAY_AGAIN_CENTRE(392 + 130, 294 + 45);
+const QPoint HIGH_SCORES_CENTRE(392 + 130, 399 + 45);
+const QPoint EXIT_CENTRE(392 + 130, 504 + 45);
+
+QStringList score_lines() {
+    QFile file("scores.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestSnakeGame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> workdir;
+    QString original_dir;
+    std::unique_ptr<SnakeGame> game;
+
+    void place_apple(Cell cell, snake::AppleKind kind) {
+        game->board.set_apple(snake::ApplePlace{cell, kind});
+        game->show_apple();
+    }
+
+    // Puts the board into a hand-made position and rebuilds the scene from it.
+    void set_position(const std::deque<Cell>& body, snake::Direction heading) {
+        game->board.set_body(body, heading);
+        game->scene->clear();
+        game->snake.clear();
+        game->apple = nullptr;
+        game->show_new_game();
+    }
+
+    QList<QRectF> segment_rects() const {
+        QList<QRectF> rects;
+        for (const QGraphicsRectItem* segment : game->snake)
+            rects << segment->rect();
+        return rects;
+    }
+
+    // Ticks until the start snake runs into the right wall, with the apple kept off its row.
+    void crash_into_the_wall() {
+        place_apple(at(0, 11), snake::AppleKind::Green);
+        for (int i = 0; i < snake::COLS && game->overlay_items.empty(); ++i)
+            game->game_loop();
+        QCOMPARE(game->overlay_items.size(), std::size_t(5));
+    }
+
+    QPushButton* button_at(QPoint window_point) const {
+        return qobject_cast<QPushButton*>(game->childAt(window_point));
+    }
+
+private slots:
+    void init() {
+        // scores.txt goes to the current working directory: keep it out of the build tree.
+        original_dir = QDir::currentPath();
+        workdir = std::make_unique<QTemporaryDir>();
+        QVERIFY(workdir->isValid());
+        QVERIFY(QDir::setCurrent(workdir->path()));
+        common::rng().seed(11);
+        game = std::make_unique<SnakeGame>();
+        game->show();
+    }
+
+    void cleanup() {
+        game.reset();
+        QDir::setCurrent(original_dir);
+        workdir.reset();
+    }
+
+    void construction() {
+        QCOMPARE(game->windowTitle(), QString("Snake Game"));
+        QCOMPARE(game->size(), QSize(1024, 768));
+        QCOMPARE(game->minimumSize(), game->maximumSize());
+        QCOMPARE(game->scene->sceneRect(), QRectF(0, 0, 1024, 768));
+        // The whole board is visible, one scene pixel to one window pixel.
+        QCOMPARE(game->viewport()->geometry(), QRect(0, 0, 1024, 768));
+        QCOMPARE(game->mapFromScene(QPointF(960, 704)), QPoint(960, 704));
+        QCOMPARE(game->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(game->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(game->backgroundBrush().color(), QColor("#010101"));
+        QCOMPARE(game->focusPolicy(), Qt::StrongFocus);
+
+        QCOMPARE(segment_rects(),
+                 (QList<QRectF>{QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64), QRectF(64, 0, 64, 64)}));
+        for (const QGraphicsRectItem* segment : game->snake) {
+            QCOMPARE(segment->brush().color(), QColor("#ee82ee"));
+            QCOMPARE(segment->pos(), QPointF(0, 0));
+        }
+        QVERIFY(game->apple);
+        QCOMPARE(game->apple->rect().size(), QSizeF(64, 64));
+        QCOMPARE(game->scene->items().size(), 4);
+
+        QCOMPARE(game->score_label->text(), QString("Score: 0"));
+        QCOMPARE(game->score_label->pos(), QPoint(10, 10));
+        QCOMPARE(game->score_label->width(), 200);
+        QVERIFY(game->score_label->isVisible());
+        QVERIFY(game->timer->isActive());
+        QCOMPARE(game->timer->interval(), 210);
+        QVERIFY(game->overlay_items.empty());
+    }
+
+    void apple_colours_data() {
+        QTest::addColumn<snake::AppleKind>("kind");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("Green") << snake::AppleKind::Green << "Green" << QColor("#00ff00");
+        QTest::newRow("Silver") << snake::AppleKind::Silver << "Silver" << QColor("#c0c0c0");
+        QTest::newRow("Gold") << snake::AppleKind::Gold << "Gold" << QColor("#ffd700");
+        QTest::newRow("Poison") << snake::AppleKind::Poison << "Poison" << QColor("#800080");
+    }
+    void apple_colours() {
+        QFETCH(snake::AppleKind, kind);
+        QFETCH(QString, type);
+        QFETCH(QColor, fill);
+        const Apple apple(128, 64, 64, kind);
+        QCOMPARE(apple.apple_type, type);
+        QCOMPARE(apple.brush().color(), fill);
+        QCOMPARE(apple.rect(), QRectF(128, 64, 64, 64));
+    }
+
+    // Segments never move: a tick adds a new head item and deletes the tail's item.
+    void first_tick() {
+        place_apple(at(0, 11), snake::AppleKind::Green);
+        const QList<QGraphicsRectItem*> before = game->snake;
+        game->game_loop();
+        QCOMPARE(segment_rects(),
+                 (QList<QRectF>{QRectF(256, 0, 64, 64), QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64)}));
+        QCOMPARE(game->snake[1], before[0]);
+        QCOMPARE(game->snake[2], before[1]);
+        QVERIFY(game->scene->items(QPointF(96, 32)).isEmpty());
+        QCOMPARE(game->scene->items().size(), 4);
+    }
+
+    void eating_data() {
+        QTest::addColumn<snake::AppleKind>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("length");
+        QTest::newRow("Green") << snake::AppleKind::Green << "Score: 10" << 4;
+        QTest::newRow("Silver") << snake::AppleKind::Silver << "Score: 25" << 4;
+        QTest::newRow("Gold") << snake::AppleKind::Gold << "Score: 50" << 4;
+        QTest::newRow("Poison") << snake::AppleKind::Poison << "Score: 0" << 2;
+    }
+    void eating() {
+        QFETCH(snake::AppleKind, kind);
+        QFETCH(QString, label);
+        QFETCH(int, length);
+        place_apple(at(4, 0), kind);
+        game->game_loop();
+        QCOMPARE(game->score_label->text(), label);
+        QCOMPARE(game->snake.size(), length);
+        QCOMPARE(game->snake.first()->rect(), cell_rect(at(4, 0)));
+        QVERIFY(game->timer->isActive());
+        QCOMPARE(game->timer->interval(), 204);
+        // Exactly one apple item, the new one, and the scene holds nothing but it and the snake.
+        int apples = 0;
+        for (QGraphicsItem* item : game->scene->items())
+            apples += dynamic_cast<Apple*>(item) != nullptr;
+        QCOMPARE(apples, 1);
+        QCOMPARE(game->scene->items().size(), length + 1);
+        QCOMPARE(game->apple->rect().topLeft(),
+                 QPointF(game->board.apple()->cell.x, game->board.apple()->cell.y));
+    }
+
+    // The apple on the last free cell: the new apple can only go under the head, which is drawn
+    // above it; the snake then fills the board and the next tick ends the game.
+    void last_free_cell() {
+        std::vector<Cell> path;
+        for (int r = 0; r < snake::ROWS; ++r)
+            for (int i = 0; i < snake::COLS; ++i)
+                path.push_back(at(r % 2 == 0 ? i : snake::COLS - 1 - i, r));
+        set_position(std::deque<Cell>(path.rbegin() + 1, path.rend()), snake::Direction::Left);
+        place_apple(path.back(), snake::AppleKind::Green);
+        game->game_loop();
+        QCOMPARE(game->snake.size(), snake::CELL_COUNT);
+        QCOMPARE(game->apple->rect(), cell_rect(path.back()));
+        const QList<QGraphicsItem*> stack =
+            game->scene->items(cell_rect(path.back()).center(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+        QCOMPARE(stack.size(), 2);
+        QCOMPARE(stack[0], game->snake.first());
+        QCOMPARE(stack[1], game->apple);
+        game->game_loop();
+        QVERIFY(!game->overlay_items.empty());
+    }
+
+    // Up then Left within one tick while heading right: up, then left, and the snake lives.
+    void quick_turns() {
+        place_apple(at(15, 11), snake::AppleKind::Green);
+        set_position({at(4, 2), at(3, 2), at(3, 1)}, snake::Direction::Right);
+        QTest::keyClick(game.get(), Qt::Key_Up);
+        QTest::keyClick(game.get(), Qt::Key_A);
+        game->game_loop();
+        QCOMPARE(game->snake.first()->rect(), cell_rect(at(4, 1)));
+        game->game_loop();
+        QCOMPARE(game->snake.first()->rect(), cell_rect(at(3, 1)));
+        QVERIFY(game->overlay_items.empty());
+        QVERIFY(game->timer->isActive());
+    }
+
+    void keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Cell>("head"); // after one tick from the start, (192, 0) heading right
+        QTest::newRow("Down") << int(Qt::Key_Down) << at(3, 1);
+        QTest::newRow("S") << int(Qt::Key_S) << at(3, 1);
+        QTest::newRow("Left refused") << int(Qt::Key_Left) << at(4, 0);
+        QTest::newRow("A refused") << int(Qt::Key_A) << at(4, 0);
+        QTest::newRow("Space ignored") << int(Qt::Key_Space) << at(4, 0);
+    }
+    void keys() {
+        QFETCH(int, key);
+        QFETCH(Cell, head);
+        place_apple(at(15, 11), snake::AppleKind::Green);
+        QTest::keyClick(game.get(), Qt::Key(key));
+        game->game_loop();
+        QCOMPARE(game->snake.first()->rect(), cell_rect(head));
+    }
+
+    void game_over_overlay() {
+        place_apple(at(4, 0), snake::AppleKind::Gold);
+        game->game_loop();
+        place_apple(at(0, 11), snake::AppleKind::Green);
+        for (int i = 0; i < snake::COLS && game->snake.first()->rect() != cell_rect(at(15, 0)); ++i)
+            game->game_loop();
+        // The colliding tick adds and removes nothing.
+        const QList<QGraphicsRectItem*> snake_at_collision = game->snake;
+        game->game_loop();
+        QVERIFY(!game->timer->isActive());
+        QCOMPARE(game->overlay_items.size(), std::size_t(5));
+        QCOMPARE(game->snake, snake_at_collision);
+        for (QGraphicsRectItem* segment : snake_at_collision)
+            QVERIFY(game->scene->items().contains(segment));
+
+        auto* dimming = dynamic_cast<QGraphicsRectItem*>(std::get<QGraphicsItem*>(game->overlay_items[0]));
+        QVERIFY(dimming);
+        QCOMPARE(dimming->rect(), QRectF(0, 0, 1024, 768));
+        QCOMPARE(dimming->brush().color(), QColor(0, 0, 0, 150));
+        // Added last, so it lies over the snake and the apple.
+        QCOMPARE(game->scene->items(QPointF(992, 32), Qt::IntersectsItemShape, Qt::DescendingOrder).first(),
+                 dimming);
+
+        auto* text = dynamic_cast<QGraphicsTextItem*>(std::get<QGraphicsItem*>(game->overlay_items[1]));
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), QString("Game Over"));
+        QCOMPARE(text->font().family(), QString("Arial"));
+        QCOMPARE(text->defaultTextColor(), QColor("white"));
+        QCOMPARE(text->scale(), 4.0);
+        const qreal w = text->boundingRect().width();
+        QCOMPARE(text->pos(), QPointF((1024 - 4 * w) / 2, 144));
+
+        struct Expected {
+            QString text;
+            QString background;
+            QPoint pos;
+        };
+        const Expected buttons[] = {{"Play Again", "Green", {392, 294}},
+                                    {"Exit", "Red", {392, 504}},
+                                    {"High Scores", "Blue", {392, 399}}};
+        for (int i = 0; i < 3; ++i) {
+            QPushButton* button = std::get<QPushButton*>(game->overlay_items[std::size_t(i) + 2]);
+            QCOMPARE(button->text(), buttons[i].text);
+            QCOMPARE(button->parentWidget(), game.get());
+            QCOMPARE(button->geometry(), QRect(buttons[i].pos, QSize(260, 90)));
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(button->styleSheet(), QString("font-size: 30px; color: White; background-color: %1; "
+                                                   "padding: 24px;")
+                                               .arg(buttons[i].background));
+            QCOMPARE(button_at(button->geometry().center()), button);
+        }
+        // The final score stays on show above the overlay.
+        QCOMPARE(game->score_label->text(), QString("Score: 50"));
+        QCOMPARE(game->childAt(QPoint(20, 20)), game->score_label);
+    }
+
+    // One record per collision, already in the file when the overlay is up; a stray tick after the
+    // game ended neither records again nor draws a second overlay.
+    void one_record_per_collision() {
+        place_apple(at(4, 0), snake::AppleKind::Silver);
+        game->game_loop();
+        crash_into_the_wall();
+        const QStringList lines = score_lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(QRegularExpression(R"(^25,\d{4}-\d\d-\d\d -- \d\d:\d\d:\d\d$)").match(lines[0]).hasMatch());
+
+        // Recorded before anything of the overlay exists: a look at the window while recording.
+        int recorded = -1;
+        int items_then = -1;
+        int buttons_then = -1;
+        const auto save = game->record_score;
+        game->record_score = [&, save](int score) {
+            recorded = score;
+            items_then = static_cast<int>(game->scene->items().size());
+            buttons_then = static_cast<int>(game->findChildren<QPushButton*>().size());
+            save(score);
+        };
+        QTest::mouseClick(button_at(PLAY_AGAIN_CENTRE), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        crash_into_the_wall();
+        QCOMPARE(recorded, 0);
+        QCOMPARE(items_then, 4); // the three segments and the apple only
+        QCOMPARE(buttons_then, 0);
+        QCOMPARE(score_lines().size(), 2);
+        QVERIFY(score_lines()[1].startsWith("0,"));
+
+        const int items = game->scene->items().size();
+        game->game_loop();
+        QCOMPARE(score_lines().size(), 2);
+        QCOMPARE(game->scene->items().size(), items);
+        QCOMPARE(game->overlay_items.size(), std::size_t(5));
+    }
+
+    // Pressed at once, High Scores lists the game that has just ended; the dialog closes back to
+    // the overlay.
+    void high_scores_lists_the_game_just_ended() {
+        common::save_score(common::RecordKind::Doublix, 999, 12); // the other program's line
+        place_apple(at(4, 0), snake::AppleKind::Gold);
+        game->game_loop();
+        crash_into_the_wall();
+
+        QStringList listed;
+        bool dialog_seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<common::HighScoresDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog_seen = true;
+            QCOMPARE(dialog->parentWidget(), game.get());
+            for (const QLabel* label : dialog->record_labels)
+                listed << label->text();
+            dialog->close_button->click();
+        });
+        QTest::mouseClick(button_at(HIGH_SCORES_CENTRE), Qt::LeftButton);
+        QVERIFY(dialog_seen);
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed[0].startsWith("1. 50 -- "));
+        QCOMPARE(game->overlay_items.size(), std::size_t(5));
+        QVERIFY(!game->timer->isActive());
+    }
+
+    // Play Again: a fresh game at 200 ms heading right, nothing of the overlay left, and a turn
+    // pressed while the game was over forgotten.
+    void play_again() {
+        place_apple(at(4, 0), snake::AppleKind::Gold);
+        game->game_loop();
+        crash_into_the_wall();
+        QTest::keyClick(game.get(), Qt::Key_Down);
+
+        QTest::mouseClick(button_at(PLAY_AGAIN_CENTRE), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(game->overlay_items.empty());
+        QVERIFY(game->findChildren<QPushButton*>().isEmpty());
+        QCOMPARE(game->score_label->text(), QString("Score: 0"));
+        QVERIFY(game->timer->isActive());
+        QCOMPARE(game->timer->interval(), 200);
+        QCOMPARE(game->board.delay(), 200);
+        QCOMPARE(game->board.score(), 0);
+        QCOMPARE(game->board.direction(), snake::Direction::Right);
+        QCOMPARE(segment_rects(),
+                 (QList<QRectF>{QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64), QRectF(64, 0, 64, 64)}));
+        QVERIFY(game->apple);
+        QCOMPARE(game->scene->items().size(), 4); // three segments and the apple, no overlay
+        for (QGraphicsItem* item : game->scene->items())
+            QVERIFY(item == game->apple || game->snake.contains(item));
+
+        place_apple(at(0, 11), snake::AppleKind::Green);
+        game->game_loop();
+        QCOMPARE(game->snake.first()->rect(), cell_rect(at(4, 0)));
+    }
+
+    // The buttons never take the keyboard: after Play Again the arrows reach the new snake at once.
+    void keys_steer_right_after_play_again() {
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.get()));
+        crash_into_the_wall();
+        QTest::mouseClick(button_at(PLAY_AGAIN_CENTRE), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), game.get());
+        QTest::keyClick(game->windowHandle(), Qt::Key_Down);
+        QCOMPARE(game->board.direction(), snake::Direction::Down);
+    }
+
+    void exit_closes_the_window() {
+        crash_into_the_wall();
+        QTest::mouseClick(button_at(EXIT_CENTRE), Qt::LeftButton);
+        QVERIFY(!game->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSnakeGame)
+#include "test_snake_game.moc"
