@@ -37,6 +37,9 @@ public:
 
     void init_menu();
 
+    // What the reply timer of drop number `serial` does when it fires.
+    void on_reply_timer(int serial);
+
 public slots:
     void animate_piece();
     void reset_game();
@@ -75,6 +78,5 @@ protected:
 
 private:
     bool computer_level() const { return difficulty != QLatin1String("Local"); }
-    void on_reply_timer(int serial);
     void play_column(int col);
 };

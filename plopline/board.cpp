@@ -1,5 +1,7 @@
 #include "board.h"
 
+#include <cstdint>
+
 namespace plopline {
 
 namespace {
@@ -107,10 +109,21 @@ bool Board::check_win(int row, int col) const {
 }
 
 bool Board::check_win_for_player(int player) const {
+    // The same question as the line test through every disc of the player, asked of all cells
+    // at once: the search asks it at every position it visits. Bit (col * 7 + row) is the cell;
+    // the seventh bit of each column stays empty, so no run wraps into the next column.
+    if (player == EMPTY)
+        return false;
+    std::uint64_t discs = 0;
     for (int row = 0; row < ROWS; ++row)
         for (int col = 0; col < COLS; ++col)
-            if (cells[row][col] == player && check_win_for_position(row, col, player))
-                return true;
+            if (cells[row][col] == player)
+                discs |= std::uint64_t{1} << (col * (ROWS + 1) + row);
+    for (const int step : {1, ROWS + 1, ROWS, ROWS + 2}) { // vertical, horizontal, both diagonals
+        const std::uint64_t pairs = discs & (discs >> step);
+        if ((pairs & (pairs >> (2 * step))) != 0)
+            return true;
+    }
     return false;
 }
 

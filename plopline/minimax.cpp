@@ -68,9 +68,13 @@ int search_depth(int discs, Level level) {
 }
 
 int score_window(const std::array<int, 4>& window) {
-    const auto yellow = std::count(window.begin(), window.end(), YELLOW);
-    const auto red = std::count(window.begin(), window.end(), RED);
-    const auto empty = std::count(window.begin(), window.end(), EMPTY);
+    int yellow = 0;
+    int red = 0;
+    for (const int cell : window) {
+        yellow += cell == YELLOW;
+        red += cell == RED;
+    }
+    const int empty = 4 - yellow - red;
     if (yellow == 3 && empty == 1)
         return 100;
     if (yellow == 2 && empty == 2)
@@ -207,6 +211,7 @@ Decision ai_minimax(Board& board, Level level) {
         const int row = place(board, col, YELLOW);
         const int score = minimax_with_memo(board, decision.depth, -INF, INF, false, memo);
         board[row][col] = EMPTY;
+        decision.root_scores[static_cast<std::size_t>(col)] = score;
         // Strictly greater: among equal scores the earlier column of the centre-out order stays.
         if (score > best_score) {
             best_score = score;

@@ -29,6 +29,10 @@ struct Decision {
     DecisionStep step = DecisionStep::NoMove;
     int depth = 0;          // search depth below the root move; 0 when a rule decided
     std::int64_t nodes = 0; // positions visited by minimax_with_memo
+    // The search value of each root move, NOT_SEARCHED for the columns the search did not try.
+    static constexpr int NOT_SEARCHED = -WIN_SCORE - 1;
+    std::array<int, COLS> root_scores{NOT_SEARCHED, NOT_SEARCHED, NOT_SEARCHED, NOT_SEARCHED,
+                                      NOT_SEARCHED, NOT_SEARCHED, NOT_SEARCHED};
 };
 
 // The memo table of one decision, keyed by (position hash, depth, maximizing), only ever used
