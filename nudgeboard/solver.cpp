@@ -47,7 +47,7 @@ struct MemoryMeter {
 };
 
 // An array that grows a block at a time: with millions of entries a doubling vector would hold
-// its old and new copies at once, half again its size in dead weight.
+// its old and new copies at once, half again its size in dead weight. Blocks start on a cache line.
 template <class T, int BLOCK_BITS> class ChunkedArray {
 public:
     explicit ChunkedArray(MemoryMeter& meter) : meter_(meter) {}
@@ -57,10 +57,9 @@ public:
 
     T& operator[](std::size_t i) { return blocks_[i >> BLOCK_BITS][i & MASK]; }
     std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
     void push_back(const T& value) {
         if ((size_ >> BLOCK_BITS) == blocks_.size()) {
-            blocks_.push_back(std::make_unique_for_overwrite<T[]>(BLOCK));
+            blocks_.emplace_back(static_cast<T*>(::operator new[](BLOCK_BYTES, LINE)));
             meter_.add(BLOCK_BYTES);
         }
         (*this)[size_++] = value;
@@ -71,17 +70,23 @@ private:
     static constexpr std::size_t BLOCK = std::size_t{1} << BLOCK_BITS;
     static constexpr std::size_t MASK = BLOCK - 1;
     static constexpr std::size_t BLOCK_BYTES = BLOCK * sizeof(T);
+    static constexpr std::align_val_t LINE{64};
+    struct Free {
+        void operator()(T* block) const { ::operator delete[](block, LINE); }
+    };
     MemoryMeter& meter_;
-    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::vector<std::unique_ptr<T[], Free>> blocks_;
     std::size_t size_ = 0;
 };
 
 // A queue entry in 16 bytes. key = 4f << G_BITS | g orders by f, then g; the state breaks ties.
-// h is not kept: 7 D = 4f - 4g gives it back. parent is the link of the entry that pushed it.
+// h is not kept: 7 D = 4f - 4g gives it back. from = parent link << 4 | the parent's blank
+// position, so the move straight back (never pushed: its state has a smaller g already) is skipped
+// without a look into the map.
 struct QueueEntry {
     PackedState state;
     std::uint32_t key;
-    std::uint32_t parent;
+    std::uint32_t from;
 };
 constexpr int G_BITS = 15;
 constexpr std::uint32_t G_MASK = (1u << G_BITS) - 1;
@@ -91,54 +96,62 @@ inline bool less(const QueueEntry& a, const QueueEntry& b) {
     return a.key < b.key || (a.key == b.key && a.state < b.state);
 }
 
-// A 4-ary min-heap: half the depth of a binary one, and the four children of a node share a
-// cache line or two, which matters once the queue outgrows the caches.
+// A 4-ary min-heap: half the depth of a binary one. Entry i is stored at i + 3, so the four
+// children of any entry fill exactly one 64-byte cache line.
 class MinQueue {
 public:
-    explicit MinQueue(MemoryMeter& meter) : items_(meter) {}
-    bool empty() const { return items_.empty(); }
+    explicit MinQueue(MemoryMeter& meter) : items_(meter) {
+        for (int pad = 0; pad < OFFSET; ++pad)
+            items_.push_back({});
+    }
+    bool empty() const { return size_ == 0; }
 
     void push(const QueueEntry& entry) {
-        std::size_t i = items_.size();
         items_.push_back(entry);
-        while (i > 0) {
-            const std::size_t parent = (i - 1) / 4;
-            if (!less(entry, items_[parent]))
-                break;
-            items_[i] = items_[parent];
-            i = parent;
-        }
-        items_[i] = entry;
+        sift_up(size_++, entry);
     }
 
     QueueEntry pop() {
-        const QueueEntry top = items_[0];
-        const QueueEntry last = items_[items_.size() - 1];
+        const QueueEntry top = at(0);
+        const QueueEntry last = at(--size_);
         items_.pop_back();
-        const std::size_t n = items_.size();
-        if (n == 0)
+        if (size_ == 0)
             return top;
+        // Walk the hole down to a leaf along the smaller children, then let the last entry rise
+        // from there: it nearly always belongs near the bottom, so this saves comparisons.
         std::size_t i = 0;
         for (;;) {
             const std::size_t first = 4 * i + 1;
-            if (first >= n)
+            if (first >= size_)
                 break;
             std::size_t best = first;
-            const std::size_t end = std::min(first + 4, n);
+            const std::size_t end = std::min(first + 4, size_);
             for (std::size_t c = first + 1; c < end; ++c)
-                if (less(items_[c], items_[best]))
+                if (less(at(c), at(best)))
                     best = c;
-            if (!less(items_[best], last))
-                break;
-            items_[i] = items_[best];
+            at(i) = at(best);
             i = best;
         }
-        items_[i] = last;
+        sift_up(i, last);
         return top;
     }
 
 private:
-    ChunkedArray<QueueEntry, 12> items_;
+    static constexpr int OFFSET = 3;
+    QueueEntry& at(std::size_t i) { return items_[i + OFFSET]; }
+    void sift_up(std::size_t i, const QueueEntry& entry) {
+        while (i > 0) {
+            const std::size_t parent = (i - 1) / 4;
+            if (!less(entry, at(parent)))
+                break;
+            at(i) = at(parent);
+            i = parent;
+        }
+        at(i) = entry;
+    }
+
+    ChunkedArray<QueueEntry, 11> items_;
+    std::size_t size_ = 0;
 };
 
 // The map from state to the smallest g pushed, in one 8-byte word a state.
@@ -161,12 +174,25 @@ public:
             meter_.release(bytes(sub.bits));
     }
 
+    struct Place {
+        std::size_t sub;
+        std::uint64_t rest;
+    };
+    // Where a state's word lives; asks the memory for that line early, so the successors of an
+    // entry can be looked up while their lines are on the way.
+    Place locate(PackedState state) const {
+        const std::uint64_t key = mix(state >> 4);
+        const Place place{static_cast<std::size_t>(key >> REST_BITS), key & REST_MASK};
+        const Sub& sub = subs_[place.sub];
+        __builtin_prefetch(&sub.slots[place.rest >> (REST_BITS - sub.bits)]);
+        return place;
+    }
+
     // Records g for the state when the state is new or g is smaller than the g recorded;
     // returns whether it did (and so whether the entry is to be pushed).
-    bool improve(PackedState state, std::uint64_t g) {
-        const std::uint64_t key = mix(state >> 4);
-        Sub& sub = subs_[static_cast<std::size_t>(key >> REST_BITS)];
-        const std::uint64_t rest = key & REST_MASK;
+    bool improve(const Place& place, std::uint64_t g) {
+        Sub& sub = subs_[place.sub];
+        const std::uint64_t rest = place.rest;
         const int k = sub.bits;
         const std::uint64_t mask = (std::uint64_t{1} << k) - 1;
         const std::uint64_t remainder = rest & ((std::uint64_t{1} << (REST_BITS - k)) - 1);
@@ -192,7 +218,7 @@ private:
     static constexpr int SUBS = 64;
     static constexpr int REST_BITS = 54;
     static constexpr std::uint64_t REST_MASK = (std::uint64_t{1} << REST_BITS) - 1;
-    static constexpr int MIN_BITS = 6;
+    static constexpr int MIN_BITS = 5;
     static constexpr std::uint64_t MAX_DISTANCE = 254;
 
     struct Sub {
@@ -299,7 +325,7 @@ private:
 };
 
 // One word per expanded entry: the link of its parent and the blank's position, enough to walk
-// back from the goal and read the path off once.
+// back from the goal and read the path off once. 28 bits of link bound a search to MAX_EXPANSIONS.
 constexpr std::uint32_t NO_PARENT = (1u << 28) - 1;
 
 } // namespace
@@ -350,11 +376,14 @@ std::optional<Path> a_star_search(const Board& board, const std::atomic<bool>* c
     {
         MinQueue queue(meter);
         VisitedTable visited(meter);
-        ChunkedArray<std::uint32_t, 14> links(meter);
+        ChunkedArray<std::uint32_t, 13> links(meter);
 
         const PackedState start_state = pack_state(start);
-        queue.push({start_state, 0, NO_PARENT}); // priority 0, not g + h: it is alone anyway
-        visited.improve(start_state, 0);
+        // Priority 0, not g + h: it is alone anyway. Its "parent's blank" is its own blank
+        // position, which no move leads to, so none of its moves is skipped.
+        const auto start_blank = static_cast<std::uint32_t>(blank_position(start_state));
+        queue.push({start_state, 0, (NO_PARENT << 4) | start_blank});
+        visited.improve(visited.locate(start_state), 0);
         pushed = 1;
 
         while (!queue.empty()) {
@@ -362,11 +391,12 @@ std::optional<Path> a_star_search(const Board& board, const std::atomic<bool>* c
                 break;
             const QueueEntry entry = queue.pop();
             ++popped;
+            const std::uint32_t parent = entry.from >> 4;
             if (entry.state == GOAL_PACKED) {
                 Path path;
-                if (entry.parent != NO_PARENT) {
+                if (parent != NO_PARENT) {
                     path.push_back(blank_position(entry.state));
-                    for (std::uint32_t link = links[entry.parent]; (link >> 4) != NO_PARENT;
+                    for (std::uint32_t link = links[parent]; (link >> 4) != NO_PARENT;
                          link = links[link >> 4])
                         path.push_back(static_cast<int>(link & 0xF));
                 }
@@ -378,22 +408,39 @@ std::optional<Path> a_star_search(const Board& board, const std::atomic<bool>* c
             if (links.size() >= MAX_EXPANSIONS || g + 1 > MAX_SEARCH_DEPTH)
                 break;
             const int blank = blank_position(entry.state);
-            const int d = entry.parent == NO_PARENT ? manhattan_distance(entry.state)
-                                                    : static_cast<int>(((entry.key >> G_BITS) - 4 * g) / 7);
+            const int d = parent == NO_PARENT ? manhattan_distance(entry.state)
+                                              : static_cast<int>(((entry.key >> G_BITS) - 4 * g) / 7);
             const auto link = static_cast<std::uint32_t>(links.size());
-            links.push_back((entry.parent << 4) | static_cast<std::uint32_t>(blank));
+            links.push_back((entry.from & ~0xFu) | static_cast<std::uint32_t>(blank));
 
+            // The successors in table order; their map lines are fetched before the first look.
+            struct Successor {
+                PackedState state;
+                VisitedTable::Place place;
+                int d;
+            };
+            std::array<Successor, 4> successors;
+            int count = 0;
             const Neighbours& next = NEIGHBOURS[static_cast<std::size_t>(blank)];
             for (int n = 0; n < next.count; ++n) {
                 const int m = next.to[static_cast<std::size_t>(n)];
+                if (static_cast<std::uint32_t>(m) == (entry.from & 0xF))
+                    continue;
                 const std::uint64_t tile = (entry.state >> nibble_shift(m)) & 0xF;
                 const PackedState moved =
                     entry.state - (tile << nibble_shift(m)) + (tile << nibble_shift(blank));
-                const int d2 = d + dist(tile, blank) - dist(tile, m) + dist(0, m) - dist(0, blank);
-                const std::uint64_t g2 = g + 1;
-                if (visited.improve(moved, g2)) {
-                    const auto f4 = static_cast<std::uint32_t>(4 * g2 + 7 * static_cast<std::uint64_t>(d2));
-                    queue.push({moved, (f4 << G_BITS) | static_cast<std::uint32_t>(g2), link});
+                successors[static_cast<std::size_t>(count++)] = {moved, visited.locate(moved),
+                                                                 d + dist(tile, blank) - dist(tile, m) +
+                                                                     dist(0, m) - dist(0, blank)};
+            }
+            const std::uint64_t g2 = g + 1;
+            const std::uint32_t from = (link << 4) | static_cast<std::uint32_t>(blank);
+            for (int n = 0; n < count; ++n) {
+                const Successor& next_state = successors[static_cast<std::size_t>(n)];
+                if (visited.improve(next_state.place, g2)) {
+                    const auto f4 =
+                        static_cast<std::uint32_t>(4 * g2 + 7 * static_cast<std::uint64_t>(next_state.d));
+                    queue.push({next_state.state, (f4 << G_BITS) | static_cast<std::uint32_t>(g2), from});
                     ++pushed;
                 }
             }
