@@ -1,0 +1,34 @@
+#include "chess/control_panel.h"
+
+#include <QHBoxLayout>
+
+namespace chess {
+
+namespace {
+constexpr int BUTTON_WIDTH = 180;
+constexpr int BUTTON_HEIGHT = 40;
+const char* const BUTTON_STYLE = "font-size: 14px;";
+
+QPushButton* make_button(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setFixedSize(BUTTON_WIDTH, BUTTON_HEIGHT);
+    button->setStyleSheet(BUTTON_STYLE);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+} // namespace
+
+ChessControlPanel::ChessControlPanel(QWidget* parent)
+    : QWidget(parent), new_game_btn(make_button("New Game", this)),
+      flip_board_btn(make_button("Flip Board", this)), undo_move_btn(make_button("Undo Move", this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(new_game_btn);
+    layout->addWidget(undo_move_btn);
+    layout->addWidget(flip_board_btn);
+
+    connect(new_game_btn, &QPushButton::clicked, this, &ChessControlPanel::new_game_clicked);
+    connect(flip_board_btn, &QPushButton::clicked, this, &ChessControlPanel::flip_board_clicked);
+    connect(undo_move_btn, &QPushButton::clicked, this, &ChessControlPanel::undo_move_clicked);
+}
+
+} // namespace chess

@@ -1,0 +1,63 @@
+#include "chess/game_text.h"
+
+namespace chess {
+
+namespace {
+std::string color_name(Color color) {
+    return color == Color::White ? "White" : "Black";
+}
+} // namespace
+
+std::string status_text(const Position& position) {
+    const Color turn = position.side_to_move();
+    if (position.is_checkmate())
+        return "Checkmate! " + color_name(~turn) + " Wins";
+    if (position.is_stalemate())
+        return "Stalemate! Game is Drawn";
+    if (position.is_insufficient_material())
+        return "Draw by Insufficient Material";
+    if (position.is_check())
+        return color_name(turn) + " is in Check";
+    return color_name(turn) + " to Move";
+}
+
+std::string last_move_san(const Position& position) {
+    // Taking the move back on a copy gives the position it was played in, whether the game began
+    // at the starting position or at a position set up from FEN.
+    Position before = position;
+    const std::optional<Move> last = before.pop();
+    return last ? before.san(*last) : std::string();
+}
+
+void append_to_move_list(std::vector<std::string>& entries, std::size_t index, std::string_view san) {
+    if (index % 2 == 0 || entries.empty())
+        entries.push_back(std::to_string(index / 2 + 1) + ". " + std::string(san));
+    else
+        entries.back() += " " + std::string(san);
+}
+
+std::vector<std::string> numbered_move_list(const Position& position) {
+    // Walk back to where the game began, then replay it, writing each move before playing it.
+    Position replay = position;
+    while (replay.pop()) {
+    }
+    std::vector<std::string> entries;
+    const std::vector<Move>& moves = position.move_stack();
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        append_to_move_list(entries, i, replay.san(moves[i]));
+        replay.push(moves[i]);
+    }
+    return entries;
+}
+
+std::string join_lines(const std::vector<std::string>& entries) {
+    std::string text;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += entries[i];
+    }
+    return text;
+}
+
+} // namespace chess

@@ -1,0 +1,34 @@
+#pragma once
+
+// The texts the Chess window shows beside the board: the status line and the numbered move list.
+// Qt-free, so the command-line tool can print them for any position.
+
+#include "chess/rules/position.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chess {
+
+// The status line of a position, the first of these that holds: "Checkmate! Black Wins" (or White),
+// "Stalemate! Game is Drawn", "Draw by Insufficient Material", "White is in Check" (or Black),
+// "White to Move" (or Black). Repetition and the fifty-move rule are not looked at.
+std::string status_text(const Position& position);
+
+// The SAN text of the last move played, written in the position before it; empty when no move has
+// been played.
+std::string last_move_san(const Position& position);
+
+// Adds the SAN text of half-move `index` (0 for White's first move) to a numbered move list:
+// White's moves open a new entry "12. Nf3", Black's are appended to the last one as " Nc6".
+void append_to_move_list(std::vector<std::string>& entries, std::size_t index, std::string_view san);
+
+// The numbered move list of every move played in a position, such as {"1. e4 e5", "2. Nf3"}.
+std::vector<std::string> numbered_move_list(const Position& position);
+
+// The entries one per line, as the window lists them.
+std::string join_lines(const std::vector<std::string>& entries);
+
+} // namespace chess

@@ -1,0 +1,291 @@
+#include "chess/gui_board.h"
+#include "test_chess_board_view_helpers.h"
+
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QtTest>
+
+using namespace chess;
+using namespace chess_test;
+
+namespace {
+std::set<Square> squares(std::initializer_list<const char*> names) {
+    std::set<Square> result;
+    for (const char* n : names)
+        result.insert(sq(n));
+    return result;
+}
+
+void set_up(ChessGuiBoard& board, const char* fen) {
+    board.position = Position::from_fen(fen).value();
+    board.update_board();
+}
+} // namespace
+
+class TestChessBoardView : public QObject {
+    Q_OBJECT
+private slots:
+    void starts_plain_and_unflipped() {
+        ChessGuiBoard board;
+        QCOMPARE(board.size(), QSize(670, 670));
+        QVERIFY(board.hasMouseTracking());
+        const SvgOptions options = board.board_options();
+        QVERIFY(options.arrows.empty());
+        QVERIFY(options.marked.empty());
+        QCOMPARE(options.flipped, false);
+        QCOMPARE(options.size, 400);
+        QVERIFY(board.renderer()->isValid());
+    }
+
+    void knight_is_selected_then_moved() {
+        ChessGuiBoard board;
+        QSignalSpy played(&board, &ChessGuiBoard::piece_selected);
+
+        click_square(board, "b1");
+        QCOMPARE(name_of(board.selected_square), QString("b1"));
+        SvgOptions options = board.board_options();
+        QVERIFY(options.marked == squares({"a3", "c3"}));
+        QCOMPARE(options.arrows.size(), std::size_t(1));
+        QVERIFY((options.arrows[0] == Arrow{sq("b1"), sq("b1"), "#ffcc00"}));
+        QCOMPARE(played.count(), 0);
+
+        click_square(board, "c3");
+        QCOMPARE(played.count(), 1);
+        const auto pair = played[0][0].value<SquarePair>();
+        QCOMPARE(name_of(pair.first), QString("c3"));
+        QCOMPARE(name_of(pair.second), QString("b1"));
+        options = board.board_options();
+        QCOMPARE(options.arrows.size(), std::size_t(1));
+        QVERIFY((options.arrows[0] == Arrow{sq("b1"), sq("c3"), std::string(DEFAULT_ARROW_COLOR)}));
+        QVERIFY(options.marked.empty());
+        QCOMPARE(name_of(board.selected_square), QString("none"));
+        QVERIFY(board.collected_moves.empty());
+        QCOMPARE(board.position.side_to_move(), Color::Black);
+        QCOMPARE(board.position.piece_at(sq("c3")), std::optional(Piece{PieceType::Knight, Color::White}));
+    }
+
+    // The signal's receivers run while the selection is still set, before the board clears it.
+    void receivers_see_the_move_played_and_the_selection_still_set() {
+        ChessGuiBoard board;
+        std::size_t moves_seen = 0;
+        QString selection_seen;
+        connect(&board, &ChessGuiBoard::piece_selected, &board, [&](SquarePair) {
+            moves_seen = board.position.move_stack().size();
+            selection_seen = name_of(board.selected_square);
+        });
+        play(board, {{"e2", "e4"}});
+        QCOMPARE(moves_seen, std::size_t(1));
+        QCOMPARE(selection_seen, QString("e2"));
+    }
+
+    void first_click_selects_only_a_piece_of_the_side_to_move_data() {
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QString>("square");
+        QTest::addColumn<QString>("selected");
+        const QString start = QString::fromStdString(std::string(Position::START_FEN));
+        QTest::newRow("white pawn") << start << "e2"
+                                    << "e2";
+        QTest::newRow("white rook without moves") << start << "a1"
+                                                  << "a1";
+        QTest::newRow("black piece while white moves") << start << "g8"
+                                                       << "none";
+        QTest::newRow("empty square") << start << "e4"
+                                      << "none";
+        QTest::newRow("black to move, black pawn")
+            << "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1"
+            << "d7"
+            << "d7";
+        QTest::newRow("black to move, white pawn")
+            << "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1"
+            << "e4"
+            << "none";
+    }
+    void first_click_selects_only_a_piece_of_the_side_to_move() {
+        QFETCH(QString, fen);
+        QFETCH(QString, square);
+        QFETCH(QString, selected);
+        ChessGuiBoard board;
+        set_up(board, fen.toLatin1().constData());
+        click_square(board, square.toLatin1().constData());
+        QCOMPARE(name_of(board.selected_square), selected);
+        QCOMPARE(board.collected_moves.empty(), selected == "none" || square == "a1");
+    }
+
+    void second_click_off_the_marks_only_clears_data() {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("the selected square") << "g1";
+        QTest::newRow("another white piece") << "e2";
+        QTest::newRow("an empty square it cannot reach") << "g4";
+        QTest::newRow("a black piece") << "g8";
+    }
+    void second_click_off_the_marks_only_clears() {
+        QFETCH(QString, second);
+        ChessGuiBoard board;
+        QSignalSpy played(&board, &ChessGuiBoard::piece_selected);
+        click_square(board, "g1");
+        QVERIFY(board.selected_square.has_value());
+        click_square(board, second.toLatin1().constData());
+        QCOMPARE(name_of(board.selected_square), QString("none"));
+        QVERIFY(board.collected_moves.empty());
+        QVERIFY(board.position.move_stack().empty());
+        QCOMPARE(played.count(), 0);
+        QVERIFY(board.board_options().arrows.empty());
+        QVERIFY(board.board_options().marked.empty());
+        // One more click is needed to select again.
+        click_square(board, "e2");
+        QCOMPARE(name_of(board.selected_square), QString("e2"));
+    }
+
+    void double_click_selects_and_clears_again() {
+        ChessGuiBoard board;
+        // A double-click arrives as a press and release followed by the double-click event;
+        // QTest's widget double-click sends only the last.
+        QTest::mouseClick(&board, Qt::LeftButton, {}, square_centre(board, "e2"));
+        QTest::mouseDClick(&board, Qt::LeftButton, {}, square_centre(board, "e2"));
+        QCOMPARE(name_of(board.selected_square), QString("none"));
+        QVERIFY(board.position.move_stack().empty());
+    }
+
+    void any_mouse_button_plays() {
+        ChessGuiBoard board;
+        QTest::mouseClick(&board, Qt::RightButton, {}, square_centre(board, "d2"));
+        QTest::mouseClick(&board, Qt::MiddleButton, {}, square_centre(board, "d4"));
+        QCOMPARE(board.position.move_stack().size(), std::size_t(1));
+    }
+
+    void point_maps_to_square_data() {
+        QTest::addColumn<bool>("flipped");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QString>("square");
+        QTest::newRow("top-left") << false << QPointF(0, 0) << "a8";
+        QTest::newRow("top-left, flipped") << true << QPointF(83.7, 83.7) << "h1";
+        QTest::newRow("bottom-right") << false << QPointF(669, 669) << "h1";
+        QTest::newRow("bottom-right, flipped") << true << QPointF(669, 669) << "a8";
+        QTest::newRow("just past the first square") << false << QPointF(83.75, 83.75) << "b7";
+        QTest::newRow("e2") << false << QPointF(4.5 * 83.75, 6.5 * 83.75) << "e2";
+        QTest::newRow("e2, flipped") << true << QPointF(3.5 * 83.75, 1.5 * 83.75) << "e2";
+    }
+    void point_maps_to_square() {
+        QFETCH(bool, flipped);
+        QFETCH(QPointF, point);
+        QFETCH(QString, square);
+        ChessGuiBoard board;
+        if (flipped)
+            board.flip_board();
+        QCOMPARE(name_of(board.square_at(point)), square);
+    }
+
+    void press_in_top_left_of_flipped_board_selects_h1_rook() {
+        ChessGuiBoard board;
+        board.flip_board();
+        QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(name_of(board.selected_square), QString("h1"));
+        QCOMPARE(board.board_options().flipped, true);
+    }
+
+    void flipping_keeps_selection_marks_and_last_move() {
+        ChessGuiBoard board;
+        play(board, {{"e2", "e4"}});
+        click_square(board, "g8");
+        const SvgOptions before = board.board_options();
+        board.flip_board();
+        const SvgOptions after = board.board_options();
+        QCOMPARE(after.flipped, true);
+        QVERIFY(after.arrows == before.arrows);
+        QVERIFY(after.marked == squares({"f6", "h6"}));
+        // The flipped board plays on: g8 is now at the bottom.
+        click_square(board, "f6");
+        QCOMPARE(board.position.move_stack().size(), std::size_t(2));
+        board.flip_board();
+        QCOMPARE(board.board_options().flipped, false);
+    }
+
+    void reset_keeps_the_board_flipped() {
+        ChessGuiBoard board;
+        board.flip_board();
+        play(board, {{"e2", "e4"}});
+        click_square(board, "e7");
+        board.reset_board();
+        QCOMPARE(board.flipped, true);
+        QCOMPARE(board.position.fen(), std::string(Position::START_FEN));
+        QVERIFY(board.position.move_stack().empty());
+        QCOMPARE(name_of(board.selected_square), QString("none"));
+        QVERIFY(!board.last_move.has_value());
+        QVERIFY(board.board_options().arrows.empty());
+        QVERIFY(board.board_options().marked.empty());
+    }
+
+    void promotion_plays_a_queen_data() {
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QChar>("piece");
+        QTest::newRow("white pushes") << "7k/P7/8/8/8/8/8/K7 w - - 0 1"
+                                      << "a7"
+                                      << "a8" << QChar('Q');
+        QTest::newRow("white takes") << "1r5k/P7/8/8/8/8/8/K7 w - - 0 1"
+                                     << "a7"
+                                     << "b8" << QChar('Q');
+        QTest::newRow("black pushes") << "K7/8/8/8/8/8/p7/7k b - - 0 1"
+                                      << "a2"
+                                      << "a1" << QChar('q');
+    }
+    void promotion_plays_a_queen() {
+        QFETCH(QString, fen);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QChar, piece);
+        ChessGuiBoard board;
+        set_up(board, fen.toLatin1().constData());
+        click_square(board, from.toLatin1().constData());
+        QCOMPARE(board.board_options().marked.count(sq(to.toLatin1().constData())), std::size_t(1));
+        click_square(board, to.toLatin1().constData());
+        const auto placed = board.position.piece_at(sq(to.toLatin1().constData()));
+        QVERIFY(placed.has_value());
+        QCOMPARE(QChar(placed->symbol()), piece);
+    }
+
+    void no_move_is_played_once_the_side_to_move_has_none() {
+        ChessGuiBoard board;
+        play(board, {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}});
+        QCOMPARE(board.position.move_stack().size(), std::size_t(4));
+        // Its pieces can still be picked up, but nothing is marked and nothing moves.
+        click_square(board, "g4");
+        QCOMPARE(name_of(board.selected_square), QString("g4"));
+        QVERIFY(board.board_options().marked.empty());
+        click_square(board, "g5");
+        QCOMPARE(board.position.move_stack().size(), std::size_t(4));
+    }
+
+    void hover_cursor_shows_pieces_that_can_be_picked_up_data() {
+        QTest::addColumn<QString>("square");
+        QTest::addColumn<bool>("hand");
+        QTest::newRow("white knight") << "b1" << true;
+        QTest::newRow("black knight") << "b8" << false;
+        QTest::newRow("empty square") << "e4" << false;
+    }
+    void hover_cursor_shows_pieces_that_can_be_picked_up() {
+        QFETCH(QString, square);
+        QFETCH(bool, hand);
+        ChessGuiBoard board;
+        board.setCursor(hand ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        QMouseEvent move(QEvent::MouseMove, square_centre(board, square.toLatin1().constData()),
+                         board.mapToGlobal(square_centre(board, square.toLatin1().constData())), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&board, &move);
+        QCOMPARE(board.cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+    void hover_off_the_board_shows_the_arrow() {
+        ChessGuiBoard board;
+        board.setCursor(Qt::PointingHandCursor);
+        // A drag that leaves the widget still reports moves, with points past its edge.
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 700), QPointF(100, 700), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&board, &move);
+        QCOMPARE(board.cursor().shape(), Qt::ArrowCursor);
+    }
+};
+
+QTEST_MAIN(TestChessBoardView)
+#include "test_chess_board_view.moc"

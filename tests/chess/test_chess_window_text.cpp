@@ -1,0 +1,118 @@
+#include "chess/game_text.h"
+
+#include <QtTest>
+
+using namespace chess;
+
+namespace {
+Position at(const QString& fen) {
+    return Position::from_fen(fen.toStdString()).value();
+}
+
+Position after(std::initializer_list<const char*> sans) {
+    Position position;
+    for (const char* san : sans)
+        position.push(position.parse_san(san).value());
+    return position;
+}
+
+QStringList as_list(const std::vector<std::string>& entries) {
+    QStringList list;
+    for (const std::string& e : entries)
+        list << QString::fromStdString(e);
+    return list;
+}
+} // namespace
+
+// The status line and the numbered move list, worked out from positions without a window.
+class TestChessWindowText : public QObject {
+    Q_OBJECT
+private slots:
+    void status_names_the_first_test_that_holds_data() {
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("start") << QString::fromStdString(std::string(Position::START_FEN)) << "White to Move";
+        QTest::newRow("black to move") << "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1"
+                                       << "Black to Move";
+        QTest::newRow("fool's mate") << "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3"
+                                     << "Checkmate! Black Wins";
+        QTest::newRow("back-rank mate of black") << "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1"
+                                                 << "Checkmate! White Wins";
+        QTest::newRow("stalemate") << "k7/1R6/1K6/8/8/8/8/8 b - - 0 1"
+                                   << "Stalemate! Game is Drawn";
+        // King and bishop cannot mate, but having no move is what the player must be told.
+        QTest::newRow("stalemate before too little material") << "k7/B7/1K6/8/8/8/8/8 b - - 0 1"
+                                                              << "Stalemate! Game is Drawn";
+        QTest::newRow("bare kings") << "8/8/8/4k3/8/8/8/4K3 w - - 0 1"
+                                    << "Draw by Insufficient Material";
+        QTest::newRow("king and knight") << "8/8/8/4k3/8/8/8/4KN2 b - - 0 1"
+                                         << "Draw by Insufficient Material";
+        QTest::newRow("king and rook is enough") << "8/8/8/4k3/8/8/8/4KR2 b - - 0 1"
+                                                 << "Black to Move";
+        QTest::newRow("white in check") << "4k3/8/8/8/8/8/8/4K2r w - - 0 1"
+                                        << "White is in Check";
+        QTest::newRow("black in check") << "rnbqkbnr/ppp2ppp/8/1B1pp3/4P3/8/PPPP1PPP/RNBQK1NR b KQkq - 1 3"
+                                        << "Black is in Check";
+        // Only the tests above end a game: a dead fifty-move clock changes nothing.
+        QTest::newRow("fifty moves without capture") << "4k3/8/8/8/8/8/4P3/4K3 w - - 120 90"
+                                                     << "White to Move";
+    }
+    void status_names_the_first_test_that_holds() {
+        QFETCH(QString, fen);
+        QFETCH(QString, status);
+        QCOMPARE(QString::fromStdString(status_text(at(fen))), status);
+    }
+
+    void moves_are_numbered_in_pairs_data() {
+        QTest::addColumn<QStringList>("sans");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("none") << QStringList{} << QStringList{};
+        QTest::newRow("white's first") << QStringList{"e4"} << QStringList{"1. e4"};
+        QTest::newRow("first pair") << QStringList{"e4", "e5"} << QStringList{"1. e4 e5"};
+        QTest::newRow("second move opened")
+            << QStringList{"e4", "e5", "Nf3"} << QStringList{"1. e4 e5", "2. Nf3"};
+        QTest::newRow("fool's mate") << QStringList{"f3", "e5", "g4", "Qh4"}
+                                     << QStringList{"1. f3 e5", "2. g4 Qh4#"};
+        QTest::newRow("castling and check")
+            << QStringList{"e4", "e5", "Nf3", "Nc6", "Bc4", "Nf6", "O-O", "Bc5", "Bxf7+"}
+            << QStringList{"1. e4 e5", "2. Nf3 Nc6", "3. Bc4 Nf6", "4. O-O Bc5", "5. Bxf7+"};
+    }
+    void moves_are_numbered_in_pairs() {
+        QFETCH(QStringList, sans);
+        QFETCH(QStringList, entries);
+        Position position;
+        std::vector<std::string> built;
+        for (qsizetype i = 0; i < sans.size(); ++i) {
+            const Move move = position.parse_san(sans[i].toStdString()).value();
+            position.push(move);
+            // The list grown move by move and the list rebuilt at once must agree.
+            append_to_move_list(built, static_cast<std::size_t>(i), last_move_san(position));
+        }
+        QCOMPARE(as_list(built), entries);
+        QCOMPARE(as_list(numbered_move_list(position)), entries);
+        QCOMPARE(QString::fromStdString(join_lines(built)), entries.join('\n'));
+    }
+
+    void tenth_move_keeps_its_number() {
+        Position position = after({"Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6",
+                                   "Ng1", "Ng8", "Nf3", "Nf6", "Ng1", "Ng8", "Nf3", "Nf6", "Ng1"});
+        const std::vector<std::string> list = numbered_move_list(position);
+        QCOMPARE(list.size(), std::size_t(10));
+        QCOMPARE(QString::fromStdString(list.back()), QString("10. Ng1"));
+        // Repeating the position three times is not an end of the game here.
+        QCOMPARE(QString::fromStdString(status_text(position)), QString("Black to Move"));
+    }
+
+    void san_is_written_in_the_position_before_the_move() {
+        QCOMPARE(QString::fromStdString(last_move_san(Position())), QString());
+        QCOMPARE(QString::fromStdString(last_move_san(after({"e4", "d5", "exd5"}))), QString("exd5"));
+        // A game set up from FEN is written from its own first position.
+        Position promoted = at("7k/P7/8/8/8/8/8/K7 w - - 0 1");
+        promoted.push(promoted.parse_uci("a7a8q").value());
+        QCOMPARE(QString::fromStdString(last_move_san(promoted)), QString("a8=Q+"));
+        QCOMPARE(as_list(numbered_move_list(promoted)), QStringList{"1. a8=Q+"});
+    }
+};
+
+QTEST_MAIN(TestChessWindowText)
+#include "test_chess_window_text.moc"
