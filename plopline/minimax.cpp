@@ -20,11 +20,19 @@ int place(Board& board, int col, int player) {
     return row;
 }
 
-std::vector<int> centre_out_columns(const Board& board) {
-    std::vector<int> columns;
+// The valid columns in centre-out order; a fixed array, as every search node asks for it.
+struct Columns {
+    std::array<int, COLS> list{};
+    int count = 0;
+    const int* begin() const { return list.data(); }
+    const int* end() const { return list.data() + count; }
+};
+
+Columns centre_out_columns(const Board& board) {
+    Columns columns;
     for (const int col : CENTRE_OUT)
         if (board.is_valid_column(col))
-            columns.push_back(col);
+            columns.list[static_cast<std::size_t>(columns.count++)] = col;
     return columns;
 }
 
@@ -204,8 +212,8 @@ Decision ai_minimax(Board& board, Level level) {
     decision.step = DecisionStep::Search;
     decision.depth = search_depth(discs, level);
     Memo memo;
-    const std::vector<int> order = centre_out_columns(board);
-    int best_column = order.front();
+    const Columns order = centre_out_columns(board);
+    int best_column = *order.begin();
     int best_score = -INF;
     for (const int col : order) {
         const int row = place(board, col, YELLOW);

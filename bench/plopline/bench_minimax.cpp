@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace plopline;
@@ -16,6 +17,9 @@ using namespace plopline;
 namespace {
 
 constexpr int POSITIONS = 60;
+// Each decision is timed this often and its fastest run kept, so that other work on the
+// machine does not show up as a slow decision.
+constexpr int REPEATS = 5;
 
 // Random play from an empty grid to an odd number of discs (yellow to move) without a line;
 // only positions that the rule steps leave to the search are kept, as those are what costs.
@@ -47,22 +51,44 @@ template <class T> T median(std::vector<T> values) {
     return values[values.size() / 2];
 }
 
+// Processor time of this thread: on a busy machine the wall clock also counts the time the
+// scheduler gave to others.
+double cpu_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double wall_ms() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void run(const char* name, Level level, const std::vector<Board>& positions) {
-    std::vector<double> times_ms;
+    std::vector<double> wall, cpu;
     std::vector<std::int64_t> nodes;
     for (const Board& position : positions) {
         Board board = position;
-        const auto start = std::chrono::steady_clock::now();
-        const Decision decision = ai_minimax(board, level);
-        const auto stop = std::chrono::steady_clock::now();
-        times_ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        double fastest_wall = 1e9;
+        double fastest_cpu = 1e9;
+        Decision decision;
+        for (int run = 0; run < REPEATS; ++run) {
+            const double wall_start = wall_ms();
+            const double cpu_start = cpu_ms();
+            decision = ai_minimax(board, level);
+            fastest_cpu = std::min(fastest_cpu, cpu_ms() - cpu_start);
+            fastest_wall = std::min(fastest_wall, wall_ms() - wall_start);
+        }
+        wall.push_back(fastest_wall);
+        cpu.push_back(fastest_cpu);
         nodes.push_back(decision.nodes);
         if (!(board == position))
             std::printf("  the grid changed during a decision!\n");
     }
-    std::printf("%-6s positions %zu  time median %.3f ms  worst %.3f ms  nodes median %lld  worst %lld\n",
-                name, positions.size(), median(times_ms), *std::max_element(times_ms.begin(), times_ms.end()),
-                static_cast<long long>(median(nodes)),
+    std::printf("%-6s %zu positions  wall median %.3f ms worst %.3f ms  cpu median %.3f ms worst %.3f ms  "
+                "nodes median %lld worst %lld\n",
+                name, positions.size(), median(wall), *std::max_element(wall.begin(), wall.end()),
+                median(cpu), *std::max_element(cpu.begin(), cpu.end()), static_cast<long long>(median(nodes)),
                 static_cast<long long>(*std::max_element(nodes.begin(), nodes.end())));
 }
 
