@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 using namespace nudgeboard;
@@ -243,16 +244,18 @@ private slots:
         QCOMPARE(w.reset_button->cursor().shape(), Qt::PointingHandCursor);
     }
 
-    // A window closed while a long search runs stops it and goes away; the result posted by a
-    // search that got that far is never delivered to the dead window.
+    // A window closed while a long search runs stops the search and goes away (a search left
+    // running would keep this test busy for seconds, and under the sanitizers for minutes); the
+    // result the stopped search posts is never delivered to the dead window.
     void closing_during_a_search() {
         common::rng().seed(1); // a deal whose search takes millions of entries
         auto w = std::make_unique<Nudgeboard>();
         w->display_solution();
         QVERIFY(w->solving);
+        QVERIFY(!w->solution_path.has_value());
+        w->close();
         w.reset();
         QCoreApplication::processEvents();
-        QVERIFY(!w);
     }
 };
 
