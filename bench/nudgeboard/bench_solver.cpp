@@ -5,7 +5,8 @@
 //
 // The boards are dealt as the game deals them, one game after another from the shared random
 // source seeded with SEED. Memory is what the search asked of the allocator at its peak, counted
-// by the allocation hooks below, so both versions are measured the same way.
+// by the allocation hooks below, so both versions are measured the same way. Times are the
+// processor time of the search (the wall clock is totalled too).
 
 #include "baseline.h"
 #include "common/random.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 namespace {
@@ -56,10 +58,17 @@ void counted_free(void* p) noexcept {
 struct Figures {
     std::size_t length = 0;
     std::uint64_t pushed = 0;
-    double seconds = 0;
+    double seconds = 0; // processor time of this thread: other work on the machine hardly moves it
+    double wall_seconds = 0;
     std::size_t peak = 0;
     std::optional<nudgeboard::Path> path;
 };
+
+double cpu_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 template <class Search> Figures measure(Search search) {
     Figures figures;
@@ -67,8 +76,10 @@ template <class Search> Figures measure(Search search) {
     const std::size_t before = live_bytes;
     nudgeboard::SearchStats stats;
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = cpu_seconds();
     figures.path = search(stats);
-    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    figures.seconds = cpu_seconds() - cpu_start;
+    figures.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.peak = peak_bytes - before;
     figures.pushed = stats.pushed;
     figures.length = figures.path ? figures.path->size() : 0;
@@ -107,11 +118,11 @@ int main(int argc, char* argv[]) {
     common::rng().seed(seed);
 
     std::printf("%d boards dealt from seed %llu\n", boards, static_cast<unsigned long long>(seed));
-    std::printf("%5s %4s | %10s %9s %9s %6s | %10s %9s %9s %6s | %6s %5s\n", "board", "len", "pushed", "ms",
-                "peak MB", "B/ent", "pushed", "ms", "peak MB", "B/ent", "speed", "same");
-    std::printf("%10s | %-39s | %-39s |\n", "", "solver", "straightforward");
+    std::printf("%5s %4s | %10s %9s %9s %6s | %10s %9s %9s %6s | %6s %5s\n", "board", "len", "pushed",
+                "cpu ms", "peak MB", "B/ent", "pushed", "cpu ms", "peak MB", "B/ent", "speed", "same");
+    std::printf("%10s | %-37s | %-37s |\n", "", "solver", "straightforward");
 
-    double total_fast = 0, total_base = 0;
+    double total_fast = 0, total_base = 0, wall_fast = 0, wall_base = 0;
     std::uint64_t pushed_fast = 0, pushed_base = 0, length_total = 0;
     std::size_t peak_fast_sum = 0, peak_base_sum = 0;
     double worst_per_entry = 0;
@@ -135,6 +146,8 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         total_fast += fast.seconds;
         total_base += base.seconds;
+        wall_fast += fast.wall_seconds;
+        wall_base += base.wall_seconds;
         pushed_fast += fast.pushed;
         pushed_base += base.pushed;
         length_total += fast.length;
@@ -148,8 +161,10 @@ int main(int argc, char* argv[]) {
     std::printf("\ntotal: path length %llu, entries pushed %llu (straightforward %llu)\n",
                 static_cast<unsigned long long>(length_total), static_cast<unsigned long long>(pushed_fast),
                 static_cast<unsigned long long>(pushed_base));
-    std::printf("time: solver %.2f s, straightforward %.2f s, %.2fx as fast\n", total_fast, total_base,
-                total_fast > 0 ? total_base / total_fast : 0.0);
+    std::printf("processor time: solver %.2f s, straightforward %.2f s, %.2fx as fast\n", total_fast,
+                total_base, total_fast > 0 ? total_base / total_fast : 0.0);
+    std::printf("wall clock: solver %.2f s, straightforward %.2f s, %.2fx as fast\n", wall_fast, wall_base,
+                wall_fast > 0 ? wall_base / wall_fast : 0.0);
     std::printf("largest peak: solver %.1f MB, straightforward %.1f MB\n",
                 static_cast<double>(peak_fast_max) / 1048576.0,
                 static_cast<double>(peak_base_max) / 1048576.0);
