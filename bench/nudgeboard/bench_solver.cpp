@@ -179,5 +179,10 @@ int main(int argc, char* argv[]) {
     std::printf("goals: twice as fast %s, at most 32 bytes an entry %s, identical paths %s\n",
                 fast_enough ? "met" : "MISSED", lean_enough ? "met" : "MISSED",
                 differing == 0 ? "met" : "MISSED");
+    std::printf("RESULT solver_cpu %.2f s\n", total_fast);
+    std::printf("RESULT straightforward_cpu %.2f s\n", total_base);
+    std::printf("RESULT speedup %.2f x\n", total_fast > 0 ? total_base / total_fast : 0.0);
+    std::printf("RESULT bytes_per_entry %.1f B\n", fast_per_entry);
+    std::printf("RESULT identical_paths %d of %d\n", boards - differing, boards);
     return differing == 0 ? 0 : 1;
 }
