@@ -19,6 +19,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -71,6 +74,11 @@ double cpu_seconds() {
 }
 
 template <class Search> Figures measure(Search search) {
+#ifdef __GLIBC__
+    // The straightforward search frees millions of small map nodes; glibc would merge them on the
+    // next large request and bill that to whichever search came next. Do it here, untimed.
+    malloc_trim(0);
+#endif
     Figures figures;
     peak_bytes = live_bytes;
     const std::size_t before = live_bytes;
