@@ -164,6 +164,21 @@ private slots:
         QCOMPARE(window.board, before);
     }
 
+    void exit_ends_the_program_with_the_loops_code() {
+        Plopline window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton* exit = menu_screen_button(window, QStringLiteral("Exit"));
+        QTimer::singleShot(0, exit, [exit] { QTest::mouseClick(exit, Qt::LeftButton); });
+        // Should the window stay open, the loop still ends, with a code the test rejects.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window.isVisible());
+    }
+
     void column_from_x_data() {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("col");
