@@ -36,7 +36,7 @@ struct Decision {
 };
 
 // The memo table of one decision, keyed by (position hash, depth, maximizing), only ever used
-// at depths 1 and 2; plus the count of visited positions.
+// at depths 1 and 2 (it holds depths up to 3); plus the count of visited positions.
 class Memo {
 public:
     Memo();
