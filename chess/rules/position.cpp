@@ -483,6 +483,14 @@ void set_error(std::string* error, std::string text) {
         *error = std::move(text);
 }
 
+// The text in double quotes, for error messages.
+std::string quote(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
         s.remove_prefix(1);
@@ -498,7 +506,7 @@ std::optional<Move> Position::parse_san(std::string_view text, std::string* erro
     std::string_view s = given;
     while (!s.empty() && (s.back() == '+' || s.back() == '#' || s.back() == '!' || s.back() == '?'))
         s.remove_suffix(1);
-    const std::string quoted = "\"" + std::string(given) + "\"";
+    const std::string quoted = quote(given);
     if (s.empty()) {
         set_error(error, "empty move text");
         return std::nullopt;
@@ -569,7 +577,7 @@ std::optional<Move> Position::parse_san(std::string_view text, std::string* erro
 
 std::optional<Move> Position::parse_uci(std::string_view text, std::string* error) const {
     const std::string_view s = trim(text);
-    const std::string quoted = "\"" + std::string(s) + "\"";
+    const std::string quoted = quote(s);
     const auto from = s.size() >= 4 ? Square::parse(s.substr(0, 2)) : std::nullopt;
     const auto to = s.size() >= 4 ? Square::parse(s.substr(2, 2)) : std::nullopt;
     std::optional<PieceType> promotion;

@@ -1,6 +1,7 @@
 #include "chess/rules/svg.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -15,6 +16,20 @@ constexpr int SQ = 100;
 constexpr const char* LIGHT_SQUARE = "#eddcbc";
 constexpr const char* DARK_SQUARE = "#a9805b";
 constexpr const char* MARK_COLOR = "#1f3d2a";
+
+// Appends the parts in order: the whole picture is written into one string without temporaries.
+std::string_view part(const char* text) {
+    return text;
+}
+std::string_view part(const std::string& text) {
+    return text;
+}
+std::string_view part(const char& c) {
+    return {&c, 1};
+}
+template <class... Parts> void add(std::string& out, const Parts&... parts) {
+    (out.append(part(parts)), ...);
+}
 
 struct Ink {
     const char* fill;
@@ -85,8 +100,10 @@ std::string piece_definition(Piece piece) {
     std::string art = piece_art(piece.type);
     for (std::size_t at = art.find("$D"); at != std::string::npos; at = art.find("$D", at))
         art.replace(at, 2, ink.detail);
-    return "<g id=\"" + piece_id(piece) + "\" fill=\"" + ink.fill + "\" stroke=\"" + ink.outline +
-           "\" stroke-width=\"3.2\" stroke-linejoin=\"round\" stroke-linecap=\"round\">" + art + "</g>";
+    std::string out;
+    add(out, "<g id=\"", piece_id(piece), "\" fill=\"", ink.fill, "\" stroke=\"", ink.outline,
+        "\" stroke-width=\"3.2\" stroke-linejoin=\"round\" stroke-linecap=\"round\">", art, "</g>");
+    return out;
 }
 
 // A colour the caller gave, if it is one: "#rgb", "#rrggbb" or a plain name. Anything else could
@@ -132,24 +149,23 @@ bool light(Square square) {
 
 // A straight arrow from the middle of one square to near the middle of another, as one polygon:
 // a shaft and a head wider than it.
-std::string arrow_polygon(Point from, Point to, const std::string& color) {
+void add_arrow(std::string& out, Point from, Point to, const std::string& color) {
     constexpr double SHAFT = 18, HEAD_WIDTH = 46, HEAD_LENGTH = 38, SHORTEN = 14;
     const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
     const double ux = dx / length, uy = dy / length, nx = -uy, ny = ux;
     const Point tip{to.x - ux * SHORTEN, to.y - uy * SHORTEN};
     const Point neck{tip.x - ux * HEAD_LENGTH, tip.y - uy * HEAD_LENGTH};
-    const Point points[7] = {{from.x + nx * SHAFT / 2, from.y + ny * SHAFT / 2},
-                             {neck.x + nx * SHAFT / 2, neck.y + ny * SHAFT / 2},
-                             {neck.x + nx * HEAD_WIDTH / 2, neck.y + ny * HEAD_WIDTH / 2},
-                             tip,
-                             {neck.x - nx * HEAD_WIDTH / 2, neck.y - ny * HEAD_WIDTH / 2},
-                             {neck.x - nx * SHAFT / 2, neck.y - ny * SHAFT / 2},
-                             {from.x - nx * SHAFT / 2, from.y - ny * SHAFT / 2}};
-    std::string text = "<polygon points=\"";
+    auto side = [&](Point p, double width, double sign) {
+        return Point{p.x + sign * nx * width / 2, p.y + sign * ny * width / 2};
+    };
+    const Point points[7] = {
+        side(from, SHAFT, 1),       side(neck, SHAFT, 1),  side(neck, HEAD_WIDTH, 1), tip,
+        side(neck, HEAD_WIDTH, -1), side(neck, SHAFT, -1), side(from, SHAFT, -1)};
+    out += "<polygon points=\"";
     for (const Point& p : points)
-        text += num(p.x) + "," + num(p.y) + " ";
-    text.back() = '"';
-    return text + " fill=\"" + color + "\" fill-opacity=\"0.82\"/>";
+        add(out, num(p.x), ",", num(p.y), " ");
+    out.back() = '"';
+    add(out, " fill=\"", color, "\" fill-opacity=\"0.82\"/>");
 }
 
 } // namespace
@@ -159,10 +175,11 @@ std::string svg(const Position& position, const SvgOptions& options) {
     const std::string size = std::to_string(std::max(1, options.size));
     std::string out;
     out.reserve(24000);
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-           "version=\"1.2\" "
-           "baseProfile=\"tiny\" width=\"" +
-           size + "\" height=\"" + size + "\" viewBox=\"0 0 800 800\">";
+    add(out,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "version=\"1.2\" "
+        "baseProfile=\"tiny\" width=\"",
+        size, "\" height=\"", size, "\" viewBox=\"0 0 800 800\">");
 
     // Only the pieces on the board are defined, each kind once, and placed with <use>.
     out += "<defs>";
@@ -175,17 +192,17 @@ std::string svg(const Position& position, const SvgOptions& options) {
             done = true;
         }
     out += "<radialGradient id=\"check\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\">"
-           "<stop offset=\"0\" stop-color=\"#ff3b24\"/><stop offset=\"0.5\" stop-color=\"#e0210f\" "
-           "stop-opacity=\"0.8\"/>"
+           "<stop offset=\"0\" stop-color=\"#ff3b24\"/>"
+           "<stop offset=\"0.5\" stop-color=\"#e0210f\" stop-opacity=\"0.8\"/>"
            "<stop offset=\"1\" stop-color=\"#b00000\" stop-opacity=\"0\"/></radialGradient></defs>";
 
-    out += std::string("<rect width=\"800\" height=\"800\" fill=\"") + LIGHT_SQUARE + "\"/><path fill=\"" +
-           DARK_SQUARE + "\" d=\"";
+    add(out, "<rect width=\"800\" height=\"800\" fill=\"", LIGHT_SQUARE, "\"/><path fill=\"", DARK_SQUARE,
+        "\" d=\"");
     for (int i = 0; i < 64; ++i) {
         const Square square = Square::from_index(i);
         if (!light(square)) {
             const Point c = corner(square, flipped);
-            out += "M" + num(c.x) + "," + num(c.y) + "h100v100h-100z";
+            add(out, "M", num(c.x), ",", num(c.y), "h100v100h-100z");
         }
     }
     out += "\"/>";
@@ -195,59 +212,55 @@ std::string svg(const Position& position, const SvgOptions& options) {
         if (arrow.from == arrow.to) {
             const Point c = corner(arrow.from, flipped);
             const std::string color = safe_color(arrow.color);
-            out +=
-                "<rect x=\"" + num(c.x) + "\" y=\"" + num(c.y) + "\" width=\"100\" height=\"100\" fill=\"" +
-                color + "\" fill-opacity=\"0.45\"/><rect x=\"" + num(c.x + 4) + "\" y=\"" + num(c.y + 4) +
-                "\" width=\"92\" height=\"92\" fill=\"none\" stroke=\"" + color + "\" stroke-width=\"8\"/>";
+            add(out, "<rect x=\"", num(c.x), "\" y=\"", num(c.y), "\" width=\"100\" height=\"100\" fill=\"",
+                color, "\" fill-opacity=\"0.45\"/><rect x=\"", num(c.x + 4), "\" y=\"", num(c.y + 4),
+                "\" width=\"92\" height=\"92\" fill=\"none\" stroke=\"", color, "\" stroke-width=\"8\"/>");
         }
 
     if (position.is_check()) {
         const Point c = centre(position.king_square(position.side_to_move()), flipped);
-        out += "<circle cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) + "\" r=\"50\" fill=\"url(#check)\"/>";
+        add(out, "<circle cx=\"", num(c.x), "\" cy=\"", num(c.y), "\" r=\"50\" fill=\"url(#check)\"/>");
     }
 
     if (options.coordinates)
         for (int i = 0; i < 8; ++i) {
-            // Bottom row: file letters in the lower right corner; left column: rank digits top left.
+            // File letters in the lower right corner of the bottom row, rank digits in the upper
+            // left corner of the left column, each in the colour of the other kind of square.
             const Square bottom = flipped ? Square(7 - i, 7) : Square(i, 0);
             const Square left = flipped ? Square(7, 7 - i) : Square(0, 7 - i);
             const Point b = corner(bottom, flipped), l = corner(left, flipped);
-            out += "<text x=\"" + num(b.x + 88) + "\" y=\"" + num(b.y + 94) +
-                   "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"17\" "
-                   "text-anchor=\"middle\" fill=\"" +
-                   (light(bottom) ? DARK_SQUARE : LIGHT_SQUARE) + "\">" +
-                   static_cast<char>('a' + bottom.file()) + "</text>";
-            out += "<text x=\"" + num(l.x + 10) + "\" y=\"" + num(l.y + 21) +
-                   "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"17\" "
-                   "text-anchor=\"middle\" fill=\"" +
-                   (light(left) ? DARK_SQUARE : LIGHT_SQUARE) + "\">" + static_cast<char>('1' + left.rank()) +
-                   "</text>";
+            const char* font = "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"17\" "
+                               "text-anchor=\"middle\" fill=\"";
+            add(out, "<text x=\"", num(b.x + 88), "\" y=\"", num(b.y + 94), font,
+                light(bottom) ? DARK_SQUARE : LIGHT_SQUARE, "\">", static_cast<char>('a' + bottom.file()),
+                "</text>");
+            add(out, "<text x=\"", num(l.x + 10), "\" y=\"", num(l.y + 21), font,
+                light(left) ? DARK_SQUARE : LIGHT_SQUARE, "\">", static_cast<char>('1' + left.rank()),
+                "</text>");
         }
 
     for (int i = 0; i < 64; ++i) {
         const Square square = Square::from_index(i);
         if (const auto piece = position.piece_at(square)) {
             const Point c = corner(square, flipped);
-            out += "<use xlink:href=\"#" + piece_id(*piece) + "\" transform=\"translate(" + num(c.x) + "," +
-                   num(c.y) + ")\"/>";
+            add(out, "<use xlink:href=\"#", piece_id(*piece), "\" transform=\"translate(", num(c.x), ",",
+                num(c.y), ")\"/>");
         }
     }
 
     for (const Square square : options.marked) {
         const Point c = centre(square, flipped);
         if (position.piece_at(square))
-            out += "<circle cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) +
-                   "\" r=\"45\" fill=\"none\" stroke=\"" + MARK_COLOR +
-                   "\" stroke-opacity=\"0.45\" stroke-width=\"8\"/>";
+            add(out, "<circle cx=\"", num(c.x), "\" cy=\"", num(c.y), "\" r=\"45\" fill=\"none\" stroke=\"",
+                MARK_COLOR, "\" stroke-opacity=\"0.45\" stroke-width=\"8\"/>");
         else
-            out += "<circle cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) + "\" r=\"15\" fill=\"" + MARK_COLOR +
-                   "\" fill-opacity=\"0.4\"/>";
+            add(out, "<circle cx=\"", num(c.x), "\" cy=\"", num(c.y), "\" r=\"15\" fill=\"", MARK_COLOR,
+                "\" fill-opacity=\"0.4\"/>");
     }
 
     for (const Arrow& arrow : options.arrows)
         if (arrow.from != arrow.to)
-            out += arrow_polygon(centre(arrow.from, flipped), centre(arrow.to, flipped),
-                                 safe_color(arrow.color));
+            add_arrow(out, centre(arrow.from, flipped), centre(arrow.to, flipped), safe_color(arrow.color));
 
     out += "</svg>\n";
     return out;
