@@ -23,6 +23,7 @@ class QTimer;
 class SnakeGame : public QGraphicsView {
     Q_OBJECT
     friend class TestSnakeGame;
+    friend class TestMonkeySnake;
 
 public:
     explicit SnakeGame(QWidget* parent = nullptr);

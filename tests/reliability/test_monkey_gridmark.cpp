@@ -1,0 +1,130 @@
+#include "monkey.h"
+
+#include "common/random.h"
+#include "gridmark/Gridmark.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+constexpr int EVENTS = 6000;
+
+int count_of(const Gridmark& w, int mark) {
+    int count = 0;
+    for (const auto& row : w.board)
+        for (int cell : row)
+            count += cell == mark;
+    return count;
+}
+
+// Everything that must hold between two events, whatever came before; empty when it all holds.
+QString fault_in(const Gridmark& w) {
+    for (const auto& row : w.board)
+        for (int cell : row)
+            if (cell != gridmark::EMPTY && cell != gridmark::CROSS && cell != gridmark::NOUGHT)
+                return QStringLiteral("cell value %1").arg(cell);
+
+    // X moves first, so it has as many marks as O or one more, and that decides whose turn it is.
+    const int crosses = count_of(w, gridmark::CROSS);
+    const int noughts = count_of(w, gridmark::NOUGHT);
+    if (crosses - noughts != 0 && crosses - noughts != 1)
+        return QStringLiteral("%1 crosses against %2 noughts").arg(crosses).arg(noughts);
+    const int expected_turn = crosses == noughts ? gridmark::CROSS : gridmark::NOUGHT;
+    if (w.turn != expected_turn)
+        return QStringLiteral("turn %1 with %2 crosses and %3 noughts").arg(w.turn).arg(crosses).arg(noughts);
+
+    std::set<int> owners;
+    for (gridmark::Line line : gridmark::lines_in_scan_order()) {
+        const auto cells = line.cells();
+        const int first = w.at(cells[0]);
+        if (first != gridmark::EMPTY && w.at(cells[1]) == first && w.at(cells[2]) == first)
+            owners.insert(first);
+    }
+    if (owners.size() > 1)
+        return QStringLiteral("both players have a line");
+    const auto line = w.winning_line();
+    if (w.winner != line.has_value())
+        return QStringLiteral("winner flag %1 but %2 line").arg(w.winner).arg(line ? "a" : "no");
+    // Nothing is placed once a line is complete: the game ends with the mark that made it.
+    if (line && w.turn == line->owner)
+        return QStringLiteral("the winner of the line is also the side to move");
+
+    const bool draw = !line && !w.has_empty_cell();
+    const QString expected_result = !line                            ? (draw ? "It's a Draw!" : "")
+                                    : line->owner == gridmark::CROSS ? "X Wins!"
+                                                                     : "O Wins!";
+    if (w.result_label->text() != expected_result)
+        return QStringLiteral("result \"%1\" where \"%2\" belongs")
+            .arg(w.result_label->text(), expected_result);
+    const QString expected_button = line || draw ? "Play Again" : "Restart";
+    if (w.reset_button->text() != expected_button)
+        return QStringLiteral("button \"%1\" where \"%2\" belongs")
+            .arg(w.reset_button->text(), expected_button);
+
+    static const QStringList levels = {"Local", "Easy", "Medium", "Hard"};
+    if (!levels.contains(w.difficulty))
+        return QStringLiteral("level \"%1\"").arg(w.difficulty);
+    if (w.pending_replies < 0)
+        return QStringLiteral("%1 pending replies").arg(w.pending_replies);
+    // The bot's turn in a computer level always has a reply on its way; otherwise the game is stuck,
+    // since presses are refused while O is to move.
+    if (w.computer_level() && w.turn == gridmark::NOUGHT && !w.winner && w.has_empty_cell() &&
+        w.pending_replies == 0)
+        return QStringLiteral("the bot is to move and no reply is pending");
+    return {};
+}
+
+} // namespace
+
+class TestMonkeyGridmark : public QObject {
+    Q_OBJECT
+private slots:
+    void random_input_keeps_the_game_consistent() {
+        monkey::Monkey m(monkey::seed_from_environment());
+        qInfo("monkey seed %llu", static_cast<unsigned long long>(m.seed()));
+        common::rng().seed(m.seed());
+        monkey::DialogCloser closer(m);
+
+        Gridmark w;
+        int replies_fired = 0;
+        int windows_closed = 0;
+        for (m.event = 1; m.event <= EVENTS; ++m.event) {
+            // Exit on the start menu closes the window; a player starts the program again.
+            if (!w.isVisible()) {
+                ++windows_closed;
+                w.show();
+            }
+            const int roll = m.uniform(0, 99);
+            if (roll < 40) {
+                m.click(w, m.pointer_target(w), Qt::LeftButton);
+            } else if (roll < 46) {
+                m.click(w, m.pointer_target(w), Qt::RightButton);
+            } else if (roll < 60) {
+                m.move(w, m.anywhere(w));
+            } else if (roll < 70) {
+                m.key(w, m.random_key());
+            } else {
+                // The 600 ms reply timer, when one is running.
+                m.last_event = QStringLiteral("bot reply timer");
+                if (w.pending_replies > 0) {
+                    ++replies_fired;
+                    w.make_bot_move();
+                }
+            }
+            monkey::settle();
+            const QString fault = fault_in(w);
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(m.failure(fault)));
+        }
+        qInfo("%d events, %d bot replies, %d dialogs closed, %d window closes", EVENTS, replies_fired,
+              closer.dialogs_closed, windows_closed);
+        QVERIFY(replies_fired > 0);
+    }
+};
+
+QTEST_MAIN(TestMonkeyGridmark)
+#include "test_monkey_gridmark.moc"
