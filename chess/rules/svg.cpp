@@ -39,56 +39,63 @@ struct Ink {
 constexpr Ink WHITE_INK{"#fbf8f0", "#23211e", "#23211e"};
 constexpr Ink BLACK_INK{"#2c2a27", "#0f0e0d", "#d8d0c0"};
 
-// Each piece is drawn in a 100 x 100 box standing on a plinth near the bottom. "$D" marks the
-// detail colour, which differs from the outline on the dark pieces.
-constexpr const char* PLINTH = "<path d=\"M26,79h48q5,0 5,5v2q0,3 -3,3h-52q-3,0 -3,-3v-2q0,-5 5,-5z\"/>";
+// Each piece is drawn in a 100 x 100 box and stands on a plinth near the bottom, drawn last so
+// that it covers the foot of the piece. "$D" marks the detail colour, which differs from the
+// outline on the dark pieces.
+constexpr std::string_view PLINTH = "<path d=\"M26,79h48q5,0 5,5v2q0,3 -3,3h-52q-3,0 -3,-3v-2q0,-5 5,-5z\"/>";
+// The queen and the king share their body and the band across it.
+constexpr std::string_view ROYAL_BODY = "<path d=\"M35,80c2,-9 4,-17 4,-24h22c0,7 2,15 4,24z\"/>";
+constexpr std::string_view ROYAL_BAND =
+    "<path d=\"M37,64h26\" fill=\"none\" stroke=\"$D\" stroke-width=\"2.5\"/>";
 
 std::string piece_art(PieceType type) {
+    std::string art;
     switch (type) {
     case PieceType::Pawn:
-        return "<path d=\"M35,80c1,-11 6,-19 10,-25h10c4,6 9,14 10,25z\"/>"
-               "<path d=\"M37,50h26a3.5,3.5 0 0 1 0,7h-26a3.5,3.5 0 0 1 0,-7z\"/>"
-               "<circle cx=\"50\" cy=\"37\" r=\"12\"/>" +
-               std::string(PLINTH);
+        art = "<path d=\"M35,80c1,-11 6,-19 10,-25h10c4,6 9,14 10,25z\"/>"
+              "<path d=\"M37,50h26a3.5,3.5 0 0 1 0,7h-26a3.5,3.5 0 0 1 0,-7z\"/>"
+              "<circle cx=\"50\" cy=\"37\" r=\"12\"/>";
+        break;
     case PieceType::Knight:
-        return std::string(PLINTH) +
-               "<path d=\"M31,80c-1,-9 3,-16 11,-22c-5,0 -9,1 -13,3c-4,2 -8,1 -9,-3c-2,-4 -1,-8 2,-11"
-               "c5,-6 9,-12 13,-18l-2,-10c4,1 8,4 10,7l3,-8c3,2 6,5 7,9c11,3 20,14 21,28c1,10 -1,18 "
-               "-2,25z\"/>"
-               "<path d=\"M60,26c7,5 11,13 12,23M63,36c3,4 5,9 5,15\" fill=\"none\" stroke=\"$D\" "
-               "stroke-width=\"2.5\"/>"
-               "<circle cx=\"39\" cy=\"35\" r=\"2.8\" fill=\"$D\" stroke=\"none\"/>"
-               "<circle cx=\"24.5\" cy=\"52.5\" r=\"1.8\" fill=\"$D\" stroke=\"none\"/>";
+        // A horse's head facing left: chest, jaw, muzzle, brow, two ears and the back of the neck,
+        // with the mane, an eye and a nostril as details.
+        art = "<path d=\"M31,80c-1,-9 3,-16 11,-22c-5,0 -9,1 -13,3c-4,2 -8,1 -9,-3c-2,-4 -1,-8 2,-11"
+              "c5,-6 9,-12 13,-18l-2,-10c4,1 8,4 10,7l3,-8c3,2 6,5 7,9c11,3 20,14 21,28c1,10 -1,18 -2,25z\"/>"
+              "<path d=\"M60,26c7,5 11,13 12,23M63,36c3,4 5,9 5,15\" fill=\"none\" stroke=\"$D\" "
+              "stroke-width=\"2.5\"/>"
+              "<circle cx=\"39\" cy=\"35\" r=\"2.8\" fill=\"$D\" stroke=\"none\"/>"
+              "<circle cx=\"24.5\" cy=\"52.5\" r=\"1.8\" fill=\"$D\" stroke=\"none\"/>";
+        break;
     case PieceType::Bishop:
-        return "<path d=\"M38,80c2,-7 5,-12 6,-17h12c1,5 4,10 6,17z\"/>"
-               "<path d=\"M35,58h30a3.5,3.5 0 0 1 0,7h-30a3.5,3.5 0 0 1 0,-7z\"/>"
-               "<path d=\"M50,19c9,8 17,18 17,28c0,8 -7,12 -17,12c-10,0 -17,-4 -17,-12c0,-10 8,-20 "
-               "17,-28z\"/>"
-               "<path d=\"M56,31l-10,12\" fill=\"none\" stroke=\"$D\" stroke-width=\"3\"/>"
-               "<circle cx=\"50\" cy=\"15\" r=\"5\"/>" +
-               std::string(PLINTH);
+        art = "<path d=\"M38,80c2,-7 5,-12 6,-17h12c1,5 4,10 6,17z\"/>"
+              "<path d=\"M35,58h30a3.5,3.5 0 0 1 0,7h-30a3.5,3.5 0 0 1 0,-7z\"/>"
+              "<path d=\"M50,19c9,8 17,18 17,28c0,8 -7,12 -17,12c-10,0 -17,-4 -17,-12c0,-10 8,-20 17,-28z\"/>"
+              "<path d=\"M56,31l-10,12\" fill=\"none\" stroke=\"$D\" stroke-width=\"3\"/>"
+              "<circle cx=\"50\" cy=\"15\" r=\"5\"/>";
+        break;
     case PieceType::Rook:
-        return "<path d=\"M33,80l3,-37h28l3,37z\"/>"
-               "<path d=\"M29,22h9v6h7v-6h10v6h7v-6h9v15q0,4 -4,6h-34q-4,-2 -4,-6z\"/>"
-               "<path d=\"M34,72h32\" fill=\"none\" stroke=\"$D\" stroke-width=\"2.5\"/>" +
-               std::string(PLINTH);
+        art = "<path d=\"M33,80l3,-37h28l3,37z\"/>"
+              "<path d=\"M29,22h9v6h7v-6h10v6h7v-6h9v15q0,4 -4,6h-34q-4,-2 -4,-6z\"/>"
+              "<path d=\"M34,72h32\" fill=\"none\" stroke=\"$D\" stroke-width=\"2.5\"/>";
+        break;
     case PieceType::Queen:
-        return "<path d=\"M35,80c2,-9 4,-17 4,-24h22c0,7 2,15 4,24z\"/>"
-               "<path d=\"M30,57l-6,-27l12,16l2,-22l8,20l4,-26l4,26l8,-20l2,22l12,-16l-6,27z\"/>"
+        art = ROYAL_BODY;
+        art += "<path d=\"M30,57l-6,-27l12,16l2,-22l8,20l4,-26l4,26l8,-20l2,22l12,-16l-6,27z\"/>"
                "<circle cx=\"24\" cy=\"28\" r=\"4.5\"/><circle cx=\"38\" cy=\"22\" r=\"4.5\"/>"
                "<circle cx=\"50\" cy=\"16\" r=\"4.5\"/><circle cx=\"62\" cy=\"22\" r=\"4.5\"/>"
-               "<circle cx=\"76\" cy=\"28\" r=\"4.5\"/>"
-               "<path d=\"M37,64h26\" fill=\"none\" stroke=\"$D\" stroke-width=\"2.5\"/>" +
-               std::string(PLINTH);
+               "<circle cx=\"76\" cy=\"28\" r=\"4.5\"/>";
+        art += ROYAL_BAND;
+        break;
     case PieceType::King:
-        return "<path d=\"M35,80c2,-9 4,-17 4,-24h22c0,7 2,15 4,24z\"/>"
-               "<path d=\"M46,9h8v7h7v8h-7v20h-8v-20h-7v-8h7z\"/>"
+        art = ROYAL_BODY;
+        art += "<path d=\"M46,9h8v7h7v8h-7v20h-8v-20h-7v-8h7z\"/>"
                "<path d=\"M30,57c-6,-7 -8,-15 -4,-21c5,-7 15,-5 19,3l5,8l5,-8c4,-8 14,-10 19,-3c4,6 2,14 "
-               "-4,21z\"/>"
-               "<path d=\"M37,64h26\" fill=\"none\" stroke=\"$D\" stroke-width=\"2.5\"/>" +
-               std::string(PLINTH);
+               "-4,21z\"/>";
+        art += ROYAL_BAND;
+        break;
     }
-    return {};
+    art += PLINTH;
+    return art;
 }
 
 std::string piece_id(Piece piece) {

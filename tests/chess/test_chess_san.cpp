@@ -4,16 +4,6 @@
 
 using namespace chess;
 
-namespace {
-Move uci(const QString& text) {
-    const std::string s = text.toStdString();
-    Move move{*Square::parse(s.substr(0, 2)), *Square::parse(s.substr(2, 2)), std::nullopt};
-    if (s.size() == 5)
-        move.promotion = Piece::from_symbol(s[4])->type;
-    return move;
-}
-} // namespace
-
 // Standard algebraic notation: written for every kind of move, and read back to the same move.
 class TestChessSan : public QObject {
     Q_OBJECT
@@ -109,8 +99,9 @@ private slots:
         QFETCH(QString, san);
         const auto position = Position::from_fen(fen.toStdString());
         QVERIFY(position);
-        const Move m = uci(move);
-        QCOMPARE(QString::fromStdString(position->san(m)), san);
+        const auto m = position->parse_uci(move.toStdString());
+        QVERIFY(m);
+        QCOMPARE(QString::fromStdString(position->san(*m)), san);
         std::string error;
         const auto read = position->parse_san(san.toStdString(), &error);
         QVERIFY2(read, error.c_str());
@@ -119,8 +110,8 @@ private slots:
 
     void illegal_move_has_no_san() {
         const Position start;
-        QCOMPARE(start.san(uci("e2e5")), std::string());
-        QCOMPARE(start.san(uci("e7e5")), std::string());
+        QCOMPARE(start.san(Move{Square(4, 1), Square(4, 4), std::nullopt}), std::string()); // e2e5
+        QCOMPARE(start.san(Move{Square(4, 6), Square(4, 4), std::nullopt}), std::string()); // Black's e7e5
     }
 
     void lenient_reading_data() {
