@@ -189,6 +189,8 @@ int main() {
     std::printf("RESULT perft_counts_right %s\n", all_right ? "yes" : "no");
     if (stockfish && theirs_total.cpu > 0) {
         const double theirs_speed = theirs_total.nodes / theirs_total.cpu;
+        std::printf("stockfish:     %llu nodes in %.2f s of processor time (%.2f s wall)\n",
+                    static_cast<unsigned long long>(theirs_total.nodes), theirs_total.cpu, theirs_total.wall);
         std::printf("RESULT stockfish_perft_speed %.1f Mnodes/s\n", theirs_speed / 1e6);
         std::printf("RESULT perft_speed_ratio %.2f x stockfish\n", ours_speed / theirs_speed);
     } else {
