@@ -29,7 +29,7 @@ public:
     // the first or last rank, a castling right without its king and rook at home, an en passant
     // square with no pawn that could just have moved two squares, the side not to move in check.
     // On failure returns none and, if `error` is given, stores a one-line English explanation
-    // such as "FEN rank 3 has 9 squares" in it. Never throws for bad input.
+    // such as "FEN rank 3 has 7 squares; expected 8" in it. Never throws for bad input.
     static std::optional<Position> from_fen(std::string_view fen, std::string* error = nullptr);
     // The FEN record of the current position. The en passant square is written after every
     // two-square pawn advance, whether or not a capture is possible.
