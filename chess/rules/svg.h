@@ -20,9 +20,8 @@ namespace chess {
 inline constexpr std::string_view DEFAULT_ARROW_COLOR = "#2f8f5b";
 
 // An arrow from one square to another. An arrow whose two ends are one square marks that square
-// with a frame and a tint of its colour instead, beneath the piece (a viewer's selection). Colours are
-// "#rgb",
-// "#rrggbb" or a plain colour name; anything else is drawn in the default colour.
+// instead, with a frame and a tint of its colour beneath the piece (a viewer's selection).
+// Colours are "#rgb", "#rrggbb" or a plain colour name; anything else is drawn in the default colour.
 struct Arrow {
     Square from;
     Square to;
