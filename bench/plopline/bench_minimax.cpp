@@ -90,6 +90,10 @@ void run(const char* name, Level level, const std::vector<Board>& positions) {
                 name, positions.size(), median(wall), *std::max_element(wall.begin(), wall.end()),
                 median(cpu), *std::max_element(cpu.begin(), cpu.end()), static_cast<long long>(median(nodes)),
                 static_cast<long long>(*std::max_element(nodes.begin(), nodes.end())));
+    std::printf("RESULT %s_median %.3f ms\n", name, median(cpu));
+    std::printf("RESULT %s_worst %.3f ms\n", name, *std::max_element(cpu.begin(), cpu.end()));
+    std::printf("RESULT %s_nodes_worst %lld nodes\n", name,
+                static_cast<long long>(*std::max_element(nodes.begin(), nodes.end())));
 }
 
 } // namespace
