@@ -128,9 +128,16 @@ void quiet_unanswered_presses() {
         test_log_handler = previous;
 }
 
-void settle() {
+bool show_window(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+void settle(QWidget& window) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (window.isVisible())
+        window.repaint();
 }
 
 DialogCloser::DialogCloser(Monkey& monkey) : monkey_(monkey) {

@@ -75,9 +75,15 @@ private:
 // still reaches the test log.
 void quiet_unanswered_presses();
 
-// What the event loop does between two inputs: posted events, then the deletions asked for with
-// deleteLater. Timers are left alone; the tests fire them by hand.
-void settle();
+// Shows the window and waits until the platform reports it exposed: only an exposed window paints.
+// Returns whether it came up.
+bool show_window(QWidget& window);
+
+// What the event loop does between two inputs: posted events, the deletions asked for with
+// deleteLater, and the window's repaint. Timers are left alone; the tests fire them by hand.
+// The repaint is forced because the offscreen platform schedules it with a timer: painting runs
+// every frame a player sees through the sanitizers, and one game stops its clock when it paints.
+void settle(QWidget& window);
 
 // Closes every modal dialog that opens while it lives, from inside the dialog's own event loop: it
 // presses one of the dialog's buttons, presses Escape or closes it, chosen by the monkey.

@@ -179,6 +179,7 @@ private slots:
         monkey::DialogCloser closer(m);
 
         Doublix w;
+        QVERIFY(monkey::show_window(w));
         // Nothing in the window turns it on; the test does, so moves.csv is written at every reset.
         w.save_move_history = true;
         int expected_records = 0;
@@ -202,7 +203,7 @@ private slots:
             } else {
                 m.move(w, m.anywhere(w));
             }
-            monkey::settle();
+            monkey::settle(w);
 
             const bool restarted = QFile::exists("moves.csv");
             QString fault = fault_in(w);

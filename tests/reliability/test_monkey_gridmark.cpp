@@ -90,19 +90,23 @@ private slots:
         monkey::DialogCloser closer(m);
 
         Gridmark w;
+        QVERIFY(monkey::show_window(w));
         int replies_fired = 0;
         int windows_closed = 0;
         for (m.event = 1; m.event <= EVENTS; ++m.event) {
             // Exit on the start menu closes the window; a player starts the program again.
             if (!w.isVisible()) {
                 ++windows_closed;
-                w.show();
+                QVERIFY(monkey::show_window(w));
             }
+            // On the start menu the presses mostly aim at its buttons, in the game mostly at the grid,
+            // so that both see plenty of play.
+            const int aim = w.menu_screen->isVisible() ? 60 : 8;
             const int roll = m.uniform(0, 99);
             if (roll < 40) {
-                m.click(w, m.pointer_target(w), Qt::LeftButton);
+                m.click(w, m.pointer_target(w, aim), Qt::LeftButton);
             } else if (roll < 46) {
-                m.click(w, m.pointer_target(w), Qt::RightButton);
+                m.click(w, m.pointer_target(w, aim), Qt::RightButton);
             } else if (roll < 60) {
                 m.move(w, m.anywhere(w));
             } else if (roll < 70) {
@@ -115,7 +119,7 @@ private slots:
                     w.make_bot_move();
                 }
             }
-            monkey::settle();
+            monkey::settle(w);
             const QString fault = fault_in(w);
             if (!fault.isEmpty())
                 QFAIL(qPrintable(m.failure(fault)));

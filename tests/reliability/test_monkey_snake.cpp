@@ -158,7 +158,7 @@ private slots:
         monkey::DialogCloser closer(m);
 
         SnakeGame g;
-        g.show();
+        QVERIFY(monkey::show_window(g));
         int ticks = 0;
         int games_over = 0;
         int windows_closed = 0;
@@ -167,7 +167,7 @@ private slots:
             // Exit closes the window; a player starts the program again.
             if (!g.isVisible()) {
                 ++windows_closed;
-                g.show();
+                QVERIFY(monkey::show_window(g));
             }
             const bool was_over = !g.overlay_items.empty();
             // A running game gets mostly ticks and keys, some of them a player's steering toward the
@@ -198,7 +198,7 @@ private slots:
             } else {
                 m.move(g, m.anywhere(g));
             }
-            monkey::settle();
+            monkey::settle(g);
             longest = std::max(longest, g.board.body().size());
 
             QString fault = fault_in(g);

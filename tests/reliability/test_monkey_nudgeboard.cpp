@@ -1,0 +1,186 @@
+#include "monkey.h"
+
+#include "common/random.h"
+#include "nudgeboard/Nudgeboard.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <optional>
+
+using nudgeboard::Board;
+using nudgeboard::CELL_COUNT;
+
+namespace {
+
+constexpr int EVENTS = 5000;
+
+// Where the grid lies in the window.
+constexpr int CELL_SIZE = 160;
+constexpr int GRID_ORIGINX = (1024 - CELL_SIZE * CELL_COUNT) / 2;
+constexpr int GRID_ORIGINY = 60;
+
+std::optional<nudgeboard::Cell> cell_at(QPoint p) {
+    const int size = CELL_SIZE * CELL_COUNT;
+    if (p.x() < GRID_ORIGINX || p.x() >= GRID_ORIGINX + size || p.y() < GRID_ORIGINY ||
+        p.y() >= GRID_ORIGINY + size)
+        return std::nullopt;
+    return nudgeboard::Cell{(p.y() - GRID_ORIGINY) / CELL_SIZE, (p.x() - GRID_ORIGINX) / CELL_SIZE};
+}
+
+// A point on a cell in the blank's row or column, the presses that slide something.
+QPoint in_line_with_the_blank(monkey::Monkey& m, const Board& board) {
+    const nudgeboard::Cell blank = nudgeboard::find_empty_cell(board);
+    const bool same_row = m.chance(50);
+    const int row = same_row ? blank.row : m.uniform(0, CELL_COUNT - 1);
+    const int col = same_row ? m.uniform(0, CELL_COUNT - 1) : blank.col;
+    return {GRID_ORIGINX + CELL_SIZE * col + m.uniform(0, CELL_SIZE - 1),
+            GRID_ORIGINY + CELL_SIZE * row + m.uniform(0, CELL_SIZE - 1)};
+}
+
+// A search has been asked for and its path has not come back yet.
+bool searching(const Nudgeboard& w) {
+    return w.solving && !w.solution_timer->isActive();
+}
+
+// Everything that must hold between two events; empty when it all holds.
+QString fault_in(const Nudgeboard& w) {
+    const nudgeboard::Order order = nudgeboard::flatten(w.board);
+    if (!nudgeboard::is_permutation(order))
+        return QStringLiteral("the cells are not 0 to 15 once each");
+    // Sliding never leaves the positions that can reach the goal.
+    if (!nudgeboard::is_solvable(order))
+        return QStringLiteral("an unsolvable position");
+    if (w.moves < 0)
+        return QStringLiteral("%1 moves").arg(w.moves);
+    if (w.elapsed_time < 0 || w.elapsed_time % 100 != 0)
+        return QStringLiteral("clock at %1 ms").arg(w.elapsed_time);
+
+    const bool goal = nudgeboard::is_goal(w.board);
+    if (w.win && !goal)
+        return QStringLiteral("won on a position that is not the goal");
+    // The playback's last move reaches the goal; the step after it ends the playback and the game.
+    if (goal && !w.win && !w.solving)
+        return QStringLiteral("the goal is reached and nothing says so");
+    if (w.win && w.solving)
+        return QStringLiteral("won while the solution still plays");
+    if (w.reset_button->isHidden() != w.win || w.solve_button->isHidden() != w.win)
+        return QStringLiteral("Reset and Solve %1 after %2")
+            .arg(w.reset_button->isHidden() ? "hidden" : "shown")
+            .arg(w.win ? "a win" : "no win");
+    if (w.reset_button->isEnabled() == w.solving || w.solve_button->isEnabled() == w.solving)
+        return QStringLiteral("Reset and Solve %1 while %2solving")
+            .arg(w.solve_button->isEnabled() ? "enabled" : "disabled")
+            .arg(w.solving ? "" : "not ");
+    if (!w.solving && w.solution_timer->isActive())
+        return QStringLiteral("the playback timer runs with no solution playing");
+    // The overlay stops the clock when it is first painted.
+    if (w.win && w.timer->isActive())
+        return QStringLiteral("the clock runs on after the win");
+    if (!w.win && !w.timer->isActive())
+        return QStringLiteral("the clock stands during a game");
+    if (w.solution_timer->isActive()) {
+        const std::size_t length = w.solution_path ? w.solution_path->size() : 0;
+        if (w.solution_index < 0 || static_cast<std::size_t>(w.solution_index) > length)
+            return QStringLiteral("playback at step %1 of %2").arg(w.solution_index).arg(length);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestMonkeyNudgeboard : public QObject {
+    Q_OBJECT
+private slots:
+    void random_input_keeps_the_game_consistent() {
+        monkey::Monkey m(monkey::seed_from_environment());
+        qInfo("monkey seed %llu", static_cast<unsigned long long>(m.seed()));
+        common::rng().seed(m.seed());
+        monkey::DialogCloser closer(m);
+
+        Nudgeboard w;
+        QVERIFY(monkey::show_window(w));
+        int slides = 0;
+        int searches = 0;
+        int playback_steps = 0;
+        int wins = 0;
+        for (m.event = 1; m.event <= EVENTS; ++m.event) {
+            const Board board_before = w.board;
+            const int moves_before = w.moves;
+            const bool was_won = w.win;
+            const bool was_solving = w.solving;
+            const int index_before = w.solution_index;
+            std::optional<nudgeboard::Cell> pressed_cell;
+
+            // The playback gets more turns while it runs, or the game would hardly be played.
+            int roll = m.uniform(0, 99);
+            if (w.solution_timer->isActive() && m.chance(60))
+                roll = 90;
+            if (roll < 45) {
+                // Mostly presses that slide, some anywhere (the buttons included).
+                const QPoint p = m.chance(60) ? in_line_with_the_blank(m, w.board) : m.pointer_target(w, 15);
+                pressed_cell = cell_at(p);
+                m.click(w, p, Qt::LeftButton);
+            } else if (roll < 50) {
+                m.click(w, m.pointer_target(w, 15), Qt::RightButton);
+            } else if (roll < 62) {
+                m.move(w, m.anywhere(w));
+            } else if (roll < 70) {
+                m.key(w, m.random_key());
+            } else if (roll < 85) {
+                // The 100 ms clock, when it runs.
+                m.last_event = QStringLiteral("clock tick");
+                if (w.timer->isActive())
+                    w.update_time();
+            } else {
+                // The 600 ms playback timer, when it runs.
+                m.last_event = QStringLiteral("playback tick");
+                if (w.solution_timer->isActive()) {
+                    ++playback_steps;
+                    w.solution_step();
+                }
+            }
+            // A search that an event started is waited for before the next one, so a run replays
+            // the same whatever the speed of the machine.
+            if (searching(w)) {
+                ++searches;
+                w.wait_for_search();
+            }
+            monkey::settle(w);
+
+            QString fault = fault_in(w);
+            // A press on the grid during a game slides exactly what the rules slide, and counts it.
+            if (fault.isEmpty() && pressed_cell && !was_won && !was_solving) {
+                Board expected = board_before;
+                const int shifted =
+                    nudgeboard::slide_tiles(expected, pressed_cell->row, pressed_cell->col).value_or(0);
+                slides += shifted > 0;
+                if (w.board != expected || w.moves != moves_before + shifted)
+                    fault = QStringLiteral("a press on cell (%1, %2) did not slide by the rules")
+                                .arg(pressed_cell->row)
+                                .arg(pressed_cell->col);
+            }
+            // A playback step is one move of the blank to a neighbouring cell.
+            if (fault.isEmpty() && was_solving && w.solving && w.solution_index == index_before + 1) {
+                const nudgeboard::Cell from = nudgeboard::find_empty_cell(board_before);
+                const nudgeboard::Cell to = nudgeboard::find_empty_cell(w.board);
+                if (std::abs(from.row - to.row) + std::abs(from.col - to.col) != 1 ||
+                    w.moves != moves_before + 1)
+                    fault = QStringLiteral("playback step %1 is not one move").arg(w.solution_index);
+            }
+            if (fault.isEmpty() && was_solving && !w.solving && !w.win)
+                fault = QStringLiteral("the solution played out without reaching the goal");
+            wins += w.win && !was_won;
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(m.failure(fault)));
+        }
+        qInfo("%d events, %d slides, %d searches, %d playback steps, %d wins", EVENTS, slides, searches,
+              playback_steps, wins);
+        QVERIFY(slides > 0);
+        QVERIFY(searches > 0);
+    }
+};
+
+QTEST_MAIN(TestMonkeyNudgeboard)
+#include "test_monkey_nudgeboard.moc"

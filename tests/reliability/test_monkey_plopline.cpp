@@ -1,0 +1,198 @@
+#include "monkey.h"
+
+#include "common/random.h"
+#include "plopline/Plopline.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <deque>
+
+using plopline::COLS;
+using plopline::EMPTY;
+using plopline::RED;
+using plopline::ROWS;
+using plopline::YELLOW;
+
+namespace {
+
+constexpr int EVENTS = 5000;
+
+int count_of(const plopline::Board& board, int player) {
+    int count = 0;
+    for (int r = 0; r < ROWS; ++r)
+        for (int c = 0; c < COLS; ++c)
+            count += board[r][c] == player;
+    return count;
+}
+
+bool computer_level(const Plopline& w) {
+    return w.difficulty != QLatin1String("Local");
+}
+
+// Everything that must hold between two events; empty when it all holds. `replies_pending` is the
+// number of reply timers started and not fired yet.
+QString fault_in(const Plopline& w, std::size_t replies_pending) {
+    const plopline::Board& b = w.board;
+    for (int r = 0; r < ROWS; ++r)
+        for (int c = 0; c < COLS; ++c) {
+            const int cell = b[r][c];
+            if (cell != EMPTY && cell != RED && cell != YELLOW)
+                return QStringLiteral("cell (%1, %2) holds %3").arg(r).arg(c).arg(cell);
+            // Discs rest on the bottom row or on another disc.
+            if (cell != EMPTY && r + 1 < ROWS && b[r + 1][c] == EMPTY)
+                return QStringLiteral("the disc in (%1, %2) floats").arg(r).arg(c);
+        }
+
+    // Red moves first, so red has as many discs as yellow or one more; the side to move follows,
+    // except after the game's end, where the side that made the last move stays.
+    const int reds = count_of(b, RED);
+    const int yellows = count_of(b, YELLOW);
+    if (reds - yellows != 0 && reds - yellows != 1)
+        return QStringLiteral("%1 red discs against %2 yellow").arg(reds).arg(yellows);
+    const int next = reds == yellows ? RED : YELLOW;
+    const int expected_player = w.win_flag == 0 ? next : plopline::other_player(next);
+    if (w.current_player != expected_player)
+        return QStringLiteral("player %1 to move with %2 red and %3 yellow discs (result %4)")
+            .arg(w.current_player)
+            .arg(reds)
+            .arg(yellows)
+            .arg(w.win_flag);
+
+    const bool red_line = b.check_win_for_player(RED);
+    const bool yellow_line = b.check_win_for_player(YELLOW);
+    if (red_line && yellow_line)
+        return QStringLiteral("both players have a line");
+    const int expected_flag = red_line ? RED : yellow_line ? YELLOW : b.check_draw() ? -1 : 0;
+    if (w.win_flag != expected_flag)
+        return QStringLiteral("result %1 where the grid says %2").arg(w.win_flag).arg(expected_flag);
+    const QString expected_text = w.win_flag == RED      ? "Red Player Wins!"
+                                  : w.win_flag == YELLOW ? "Yellow Player Wins!"
+                                  : w.win_flag == -1     ? "It's a Draw!"
+                                                         : "";
+    if (w.result_label->text() != expected_text)
+        return QStringLiteral("result line \"%1\" where \"%2\" belongs")
+            .arg(w.result_label->text(), expected_text);
+
+    // A falling disc: the timer runs, and it is on its way to its column's open row.
+    if (w.animating != w.animation_timer.isActive())
+        return QStringLiteral("animating %1 but the fall timer %2")
+            .arg(w.animating)
+            .arg(w.animation_timer.isActive());
+    if (w.animating) {
+        if (w.win_flag != 0)
+            return QStringLiteral("a disc falls after the game's end");
+        if (w.animation_col < 0 || w.animation_col >= COLS ||
+            w.animation_target_row != b.get_next_open_row(w.animation_col))
+            return QStringLiteral("a disc falls toward row %1 of column %2")
+                .arg(w.animation_target_row)
+                .arg(w.animation_col);
+        if (w.animation_current_row < -1 || w.animation_current_row >= w.animation_target_row)
+            return QStringLiteral("the falling disc is in row %1 on its way to row %2")
+                .arg(w.animation_current_row)
+                .arg(w.animation_target_row);
+    }
+    if (w.selected_col < -1 || w.selected_col >= COLS)
+        return QStringLiteral("preview column %1").arg(w.selected_col);
+
+    static const QStringList levels = {"Local", "Easy", "Medium", "Hard", "Master"};
+    if (!levels.contains(w.difficulty))
+        return QStringLiteral("level \"%1\"").arg(w.difficulty);
+    // The computer's turn always has a reply on its way (or a fall that hands it the turn);
+    // otherwise the game is stuck, since presses are refused while yellow is to move.
+    if (computer_level(w) && w.win_flag == 0 && w.current_player == YELLOW && !w.animating &&
+        replies_pending == 0)
+        return QStringLiteral("the computer is to move and no reply is pending");
+    return {};
+}
+
+} // namespace
+
+class TestMonkeyPlopline : public QObject {
+    Q_OBJECT
+private slots:
+    void random_input_keeps_the_game_consistent() {
+        monkey::Monkey m(monkey::seed_from_environment());
+        qInfo("monkey seed %llu", static_cast<unsigned long long>(m.seed()));
+        common::rng().seed(m.seed());
+        monkey::DialogCloser closer(m);
+
+        Plopline w;
+        QVERIFY(monkey::show_window(w));
+        // The serials of the drops whose 500 ms reply has not fired yet, oldest first: every
+        // accepted drop starts one, and they all run for the same time, so they fire in order.
+        std::deque<int> replies;
+        int fall_steps = 0;
+        int replies_fired = 0;
+        int windows_closed = 0;
+        int landed = 0;
+        for (m.event = 1; m.event <= EVENTS; ++m.event) {
+            if (!w.isVisible()) {
+                ++windows_closed;
+                QVERIFY(monkey::show_window(w));
+            }
+            const int serial_before = w.drop_serial;
+            const int discs_before = count_of(w.board, RED) + count_of(w.board, YELLOW);
+            // On the start menu the presses mostly aim at its buttons, in the game mostly at the grid,
+            // so that both see plenty of play.
+            const int aim = w.menu_screen->isVisible() ? 60 : 8;
+            // Timers get more turns while they run, or a game would hardly get past its first discs.
+            int roll = m.uniform(0, 99);
+            if (w.animating && m.chance(40))
+                roll = 60;
+            else if (!replies.empty() && m.chance(20))
+                roll = 90;
+            if (roll < 30) {
+                m.click(w, m.pointer_target(w, aim), Qt::LeftButton);
+            } else if (roll < 35) {
+                m.click(w, m.pointer_target(w, aim), Qt::RightButton);
+            } else if (roll < 45) {
+                m.move(w, m.anywhere(w));
+            } else if (roll < 52) {
+                m.key(w, m.random_key());
+            } else if (roll < 82) {
+                // The 50 ms fall timer, when it runs.
+                m.last_event = QStringLiteral("fall timer");
+                if (w.animation_timer.isActive()) {
+                    ++fall_steps;
+                    w.animate_piece();
+                }
+            } else {
+                // The oldest reply timer, when one is running.
+                m.last_event = QStringLiteral("reply timer");
+                if (!replies.empty()) {
+                    const int serial = replies.front();
+                    replies.pop_front();
+                    m.last_event += QStringLiteral(" of drop %1").arg(serial);
+                    ++replies_fired;
+                    w.on_reply_timer(serial);
+                }
+            }
+            monkey::settle(w);
+            for (int serial = serial_before + 1; serial <= w.drop_serial; ++serial)
+                replies.push_back(serial);
+            const int discs_after = count_of(w.board, RED) + count_of(w.board, YELLOW);
+            landed += discs_after == discs_before + 1;
+
+            QString fault = fault_in(w, replies.size());
+            if (fault.isEmpty() && w.drop_serial < serial_before)
+                fault = QStringLiteral("the drop counter went back");
+            // One event lands one disc at most, and only a new game takes discs away, all of them.
+            if (fault.isEmpty() && discs_after > discs_before + 1)
+                fault = QStringLiteral("%1 discs landed at once").arg(discs_after - discs_before);
+            if (fault.isEmpty() && discs_after < discs_before && discs_after != 0)
+                fault = QStringLiteral("%1 discs left after %2").arg(discs_after).arg(discs_before);
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(m.failure(fault)));
+        }
+        qInfo("%d events, %d discs landed, %d fall steps, %d replies fired, %d dialogs closed, %d window "
+              "closes",
+              EVENTS, landed, fall_steps, replies_fired, closer.dialogs_closed, windows_closed);
+        QVERIFY(landed > 0);
+        QVERIFY(replies_fired > 0);
+    }
+};
+
+QTEST_MAIN(TestMonkeyPlopline)
+#include "test_monkey_plopline.moc"
