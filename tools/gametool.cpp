@@ -80,8 +80,11 @@ std::string puzzle(const Args& args) {
     if (!path)
         throw InputError("the solver found no path");
     std::string line;
-    for (const int p : *path)
-        line += (line.empty() ? "" : " ") + std::to_string(p);
+    for (const int p : *path) {
+        if (!line.empty())
+            line += ' ';
+        line += std::to_string(p);
+    }
     return line;
 }
 
@@ -189,7 +192,9 @@ std::string san(const Args& args) {
         const auto move = position.parse_uci(args[i], &error);
         if (!move)
             throw InputError("move " + std::to_string(i) + " \"" + args[i] + "\": " + error);
-        line += (line.empty() ? "" : " ") + position.san(*move);
+        if (!line.empty())
+            line += ' ';
+        line += position.san(*move);
         position.push(*move);
     }
     return line;
