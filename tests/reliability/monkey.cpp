@@ -133,10 +133,10 @@ bool show_window(QWidget& window) {
     return QTest::qWaitForWindowExposed(&window);
 }
 
-void settle(QWidget& window) {
+void settle(QWidget& window, bool repaint) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (window.isVisible())
+    if (repaint && window.isVisible())
         window.repaint();
 }
 

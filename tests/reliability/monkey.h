@@ -83,7 +83,9 @@ bool show_window(QWidget& window);
 // deleteLater, and the window's repaint. Timers are left alone; the tests fire them by hand.
 // The repaint is forced because the offscreen platform schedules it with a timer: painting runs
 // every frame a player sees through the sanitizers, and one game stops its clock when it paints.
-void settle(QWidget& window);
+// A test whose painting is costly may leave it out (`repaint` false) after an event that changed
+// nothing on the screen.
+void settle(QWidget& window, bool repaint = true);
 
 // Closes every modal dialog that opens while it lives, from inside the dialog's own event loop: it
 // presses one of the dialog's buttons, presses Escape or closes it, chosen by the monkey.

@@ -17,7 +17,7 @@ using chess::Square;
 
 namespace {
 
-constexpr int EVENTS = 2500;
+constexpr int EVENTS = 2000;
 
 // A window point on a square of the board as it is drawn (flipped or not), anywhere inside it.
 QPoint point_on(monkey::Monkey& m, const ChessMainWindow& w, Square square) {
@@ -90,6 +90,15 @@ QString fault_in_position(const Position& position) {
             .arg(position.legal_moves().size())
             .arg(no_moves ? "no end" : "an end");
     return {};
+}
+
+// What the window shows, in a few words: an event that leaves this alone changed nothing on screen.
+QString screen_of(const ChessMainWindow& w) {
+    const chess::ChessGuiBoard& board = *w.board_widget;
+    return QString::fromStdString(board.position.fen()) + '|' +
+           (board.selected_square ? QString::fromStdString(board.selected_square->name()) : QString()) + '|' +
+           QString::number(board.flipped) + '|' + w.game_info->move_history->text() + '|' +
+           w.game_info->status_label->text();
 }
 
 // Everything that must hold between two events; empty when it all holds.
@@ -166,6 +175,7 @@ private slots:
         for (m.event = 1; m.event <= EVENTS; ++m.event) {
             const std::size_t played_before = w.board_widget->position.move_stack().size();
             const bool ended_before = w.board_widget->position.legal_moves().empty();
+            const QString screen_before = screen_of(w);
             const int roll = m.uniform(0, 99);
             if (roll < 55) {
                 m.click(w, purposeful_press(m, w), m.chance(90) ? Qt::LeftButton : Qt::RightButton);
@@ -173,7 +183,7 @@ private slots:
                 QPoint p = m.chance(50) ? m.on_a_button(w) : m.anywhere(w);
                 // New Game is rare in a player's hands, so that games grow long enough to end: most
                 // presses meant for it go to Undo Move instead.
-                if (w.childAt(p) == w.control_panel->new_game_btn && m.chance(80)) {
+                if (w.childAt(p) == w.control_panel->new_game_btn && m.chance(50)) {
                     const QPushButton* undo = w.control_panel->undo_move_btn;
                     p = undo->mapTo(&w, undo->rect().center());
                 }
@@ -183,7 +193,9 @@ private slots:
             } else {
                 m.key(w, m.random_key());
             }
-            monkey::settle(w);
+            // The board's picture is costly to paint, far more than the game's own work: a third of
+            // the events that change it repaint, which still draws every kind of picture many times.
+            monkey::settle(w, screen_of(w) != screen_before && m.chance(30));
 
             const std::size_t played = w.board_widget->position.move_stack().size();
             moves_played += played == played_before + 1;

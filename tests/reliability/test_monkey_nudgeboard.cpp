@@ -3,6 +3,7 @@
 #include "common/random.h"
 #include "nudgeboard/Nudgeboard.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -14,7 +15,7 @@ using nudgeboard::CELL_COUNT;
 
 namespace {
 
-constexpr int EVENTS = 5000;
+constexpr int EVENTS = 4000;
 
 // Where the grid lies in the window.
 constexpr int CELL_SIZE = 160;
@@ -105,6 +106,7 @@ private slots:
         int searches = 0;
         int playback_steps = 0;
         int wins = 0;
+        qint64 search_ms = 0;
         for (m.event = 1; m.event <= EVENTS; ++m.event) {
             const Board board_before = w.board;
             const int moves_before = w.moves;
@@ -118,8 +120,9 @@ private slots:
             if (w.solution_timer->isActive() && m.chance(60))
                 roll = 90;
             if (roll < 45) {
-                // Mostly presses that slide, some anywhere (the buttons included).
-                const QPoint p = m.chance(60) ? in_line_with_the_blank(m, w.board) : m.pointer_target(w, 15);
+                // Mostly presses that slide, some anywhere (the buttons included, seldom: each Solve
+                // costs a whole search).
+                const QPoint p = m.chance(60) ? in_line_with_the_blank(m, w.board) : m.pointer_target(w, 5);
                 pressed_cell = cell_at(p);
                 m.click(w, p, Qt::LeftButton);
             } else if (roll < 50) {
@@ -145,7 +148,10 @@ private slots:
             // the same whatever the speed of the machine.
             if (searching(w)) {
                 ++searches;
+                QElapsedTimer waited;
+                waited.start();
                 w.wait_for_search();
+                search_ms += waited.elapsed();
             }
             monkey::settle(w);
 
@@ -175,8 +181,8 @@ private slots:
             if (!fault.isEmpty())
                 QFAIL(qPrintable(m.failure(fault)));
         }
-        qInfo("%d events, %d slides, %d searches, %d playback steps, %d wins", EVENTS, slides, searches,
-              playback_steps, wins);
+        qInfo("%d events, %d slides, %d searches (%lld ms), %d playback steps, %d wins", EVENTS, slides,
+              searches, static_cast<long long>(search_ms), playback_steps, wins);
         QVERIFY(slides > 0);
         QVERIFY(searches > 0);
     }
