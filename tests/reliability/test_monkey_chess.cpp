@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
 #include <vector>
 
 using chess::ChessMainWindow;
@@ -30,16 +31,39 @@ QPoint point_on(monkey::Monkey& m, const ChessMainWindow& w, Square square) {
     return board.mapTo(&w, inside);
 }
 
+// The move a keen player would like to make: one that mates, else now and then a capture, which
+// thins the board toward stalemates and bare kings; none when nothing stands out.
+std::optional<Move> keen_move(monkey::Monkey& m, const Position& position) {
+    const std::vector<Move> moves = position.legal_moves();
+    std::vector<Move> captures;
+    for (const Move& move : moves) {
+        Position after = position;
+        after.push(move);
+        if (after.is_checkmate())
+            return move;
+        if (position.piece_at(move.to))
+            captures.push_back(move);
+    }
+    if (!captures.empty() && m.chance(60))
+        return captures[static_cast<std::size_t>(m.uniform(0, static_cast<int>(captures.size()) - 1))];
+    return std::nullopt;
+}
+
 // A press a player might make: on a piece of the side to move when none is chosen, on one of the
 // chosen piece's destinations after that, now and then on any square.
 QPoint purposeful_press(monkey::Monkey& m, const ChessMainWindow& w) {
     const chess::ChessGuiBoard& board = *w.board_widget;
     if (m.chance(85)) {
+        const std::optional<Move> keen = keen_move(m, board.position);
         if (board.selected_square && !board.collected_moves.empty()) {
+            if (keen && keen->from == *board.selected_square)
+                return point_on(m, w, keen->to);
             const auto& moves = board.collected_moves;
             return point_on(
                 m, w, moves[static_cast<std::size_t>(m.uniform(0, static_cast<int>(moves.size()) - 1))].to);
         }
+        if (keen)
+            return point_on(m, w, keen->from);
         std::vector<Square> own;
         for (const Move& move : board.position.legal_moves())
             own.push_back(move.from);
