@@ -7,11 +7,17 @@ Random::Random() {
     seed((static_cast<std::uint64_t>(device()) << 32) ^ device());
 }
 
-Random::Random(std::uint64_t seed_value) { seed(seed_value); }
+Random::Random(std::uint64_t seed_value) {
+    seed(seed_value);
+}
 
-void Random::seed(std::uint64_t seed_value) { engine_.seed(seed_value); }
+void Random::seed(std::uint64_t seed_value) {
+    engine_.seed(seed_value);
+}
 
-std::uint64_t Random::next() { return engine_(); }
+std::uint64_t Random::next() {
+    return engine_();
+}
 
 // Our own mapping instead of std::uniform_int_distribution, whose sequence differs between
 // standard libraries: a seed must replay the same game everywhere.

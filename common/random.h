@@ -11,7 +11,7 @@ namespace common {
 // tests and tools call seed() so that a run can be repeated exactly.
 class Random {
 public:
-    Random();                             // seeded from the operating system
+    Random(); // seeded from the operating system
     explicit Random(std::uint64_t seed);
 
     void seed(std::uint64_t seed);

@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
     if (argc != 3)
         return 2;
-    const auto kind = std::strcmp(argv[1], "snake") == 0 ? common::RecordKind::Snake : common::RecordKind::Doublix;
+    const auto kind =
+        std::strcmp(argv[1], "snake") == 0 ? common::RecordKind::Snake : common::RecordKind::Doublix;
     const int count = std::atoi(argv[2]);
     for (int i = 0; i < count; ++i)
         common::save_score(kind, 1000 + i, i);

@@ -20,7 +20,9 @@ void write_file(const std::string& content) {
     out << content;
 }
 
-std::string good_snake_line(int score) { return std::to_string(score) + ",2026-12-15 -- 10:00:00\n"; }
+std::string good_snake_line(int score) {
+    return std::to_string(score) + ",2026-12-15 -- 10:00:00\n";
+}
 
 // Random bytes that cannot form a record: no comma, so no line in them has the fields of either kind.
 std::string garbage(common::Random& random, std::size_t size) {
