@@ -31,8 +31,13 @@ Monkey::Monkey(std::uint64_t seed) : seed_(seed), generator_(seed) {
     quiet_unanswered_presses();
 }
 
+Monkey::Monkey() : Monkey(seed_from_environment()) {
+    qInfo("monkey seed %llu", static_cast<unsigned long long>(seed_));
+    common::rng().seed(seed_);
+}
+
 int Monkey::uniform(int lo, int hi) {
-    return std::uniform_int_distribution<int>(lo, hi)(generator_);
+    return generator_.uniform_int(lo, hi);
 }
 
 bool Monkey::chance(int percent) {

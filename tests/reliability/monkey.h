@@ -17,9 +17,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "common/random.h"
+
 #include <cstdint>
 #include <functional>
-#include <random>
 
 namespace monkey {
 
@@ -30,6 +31,9 @@ std::uint64_t seed_from_environment();
 
 class Monkey {
 public:
+    // Seeded from the environment (seed_from_environment); the seed is logged, and common::rng()
+    // is seeded with it too, so that the game's own draws replay along with the monkey's.
+    Monkey();
     explicit Monkey(std::uint64_t seed);
 
     std::uint64_t seed() const { return seed_; }
@@ -67,7 +71,7 @@ public:
 
 private:
     std::uint64_t seed_;
-    std::mt19937_64 generator_;
+    common::Random generator_;
 };
 
 // Drops QtTest's warning about a press that no widget accepted: a monkey presses where nothing

@@ -173,9 +173,7 @@ private slots:
     void random_input_keeps_the_game_consistent() {
         monkey::ScratchDirectory scratch;
         QVERIFY(scratch.ok());
-        monkey::Monkey m(monkey::seed_from_environment());
-        qInfo("monkey seed %llu", static_cast<unsigned long long>(m.seed()));
-        common::rng().seed(m.seed());
+        monkey::Monkey m;
         monkey::DialogCloser closer(m);
 
         Doublix w;
