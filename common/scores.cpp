@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,10 +114,36 @@ int open_score_file_for_reading() {
     return fd;
 }
 
+// Holds an advisory lock on the score file while a record is appended. A reader can see another
+// program's line half written (a write that spans two pages lands in two steps), so the look at the
+// last byte below is only sound while no other game of ours is appending. Should the lock stay
+// taken for long (something else holding it), the record is appended without it rather than the
+// game waiting.
+class AppendLock {
+public:
+    explicit AppendLock(int fd) : fd_(fd) {
+        for (int attempt = 0; attempt < 200 && !locked_; ++attempt) {
+            locked_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+            if (!locked_ && errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            if (!locked_)
+                ::usleep(5000);
+        }
+    }
+    ~AppendLock() {
+        if (locked_)
+            ::flock(fd_, LOCK_UN);
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
 // Whether the next byte appended starts a line. A file cut off in the middle of its last line (an
-// edit by hand, a full disk) would otherwise glue our record onto that line and lose it as well. If
-// another program appends between this look and our write, the price is one blank line, which every
-// reader passes over.
+// edit by hand, a full disk) would otherwise glue our record onto that line and lose it as well.
 bool ends_at_line_start(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0)
@@ -241,12 +268,15 @@ void save_score(RecordKind kind, int score, int moves) {
         fd = ::open(SCORE_FILE, O_WRONLY | flags, 0644);
     if (fd < 0)
         return;
-    if (can_look_back && !ends_at_line_start(fd))
-        line.insert(line.begin(), '\n');
-    ssize_t written;
-    do {
-        written = ::write(fd, line.data(), line.size());
-    } while (written < 0 && errno == EINTR);
+    {
+        const AppendLock lock(fd);
+        if (can_look_back && !ends_at_line_start(fd))
+            line.insert(line.begin(), '\n');
+        ssize_t written;
+        do {
+            written = ::write(fd, line.data(), line.size());
+        } while (written < 0 && errno == EINTR);
+    }
     ::close(fd);
 }
 

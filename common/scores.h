@@ -44,6 +44,8 @@ inline constexpr std::size_t HIGH_SCORE_COUNT = 10;
 
 // Appends one record stamped with the current local time, as a single write of the whole line to the
 // file opened for appending, so records appended by two programs at once never mix within a line.
+// If the file ends in the middle of a line, a line end goes first; an advisory lock held while
+// appending keeps that look from mistaking another game's half-written line for a cut-off one.
 // `moves` is ignored for the Snake kind. An unwritable file loses this record only, silently.
 void save_score(RecordKind kind, int score, int moves = 0);
 
