@@ -1,0 +1,145 @@
+#include "game_keys.h"
+
+#include "window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace common {
+
+namespace {
+
+const char* const HELP_STYLE = "background-color: rgba(0, 0, 0, 215);";
+const char* const HELP_TITLE_STYLE =
+    "color: white; font-size: 32px; font-weight: bold; background: transparent;";
+const char* const HELP_KEYS_STYLE =
+    "color: #ffd966; font-size: 20px; font-weight: bold; background: transparent;";
+const char* const HELP_ACTION_STYLE = "color: white; font-size: 20px; background: transparent;";
+const char* const HELP_FOOT_STYLE = "color: #bbbbbb; font-size: 16px; background: transparent;";
+
+// The overlay covers the whole window, so a press on it must close it instead of reaching the game.
+class HelpOverlay : public QWidget {
+public:
+    HelpOverlay(QWidget* window, const QString& title, const std::vector<KeyHelp>& help) : QWidget(window) {
+        setGeometry(0, 0, W_WIDTH, W_HEIGHT);
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(HELP_STYLE);
+
+        auto* outer = new QVBoxLayout(this);
+        outer->addStretch();
+        auto* heading = new QLabel(title, this);
+        heading->setStyleSheet(HELP_TITLE_STYLE);
+        heading->setAlignment(Qt::AlignCenter);
+        outer->addWidget(heading);
+        outer->addSpacing(20);
+
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(30);
+        grid->setVerticalSpacing(8);
+        int row = 0;
+        for (const KeyHelp& line : help) {
+            auto* keys = new QLabel(line.keys, this);
+            keys->setStyleSheet(HELP_KEYS_STYLE);
+            keys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            auto* action = new QLabel(line.action, this);
+            action->setStyleSheet(HELP_ACTION_STYLE);
+            grid->addWidget(keys, row, 0);
+            grid->addWidget(action, row, 1);
+            ++row;
+        }
+        auto* centred = new QHBoxLayout;
+        centred->addStretch();
+        centred->addLayout(grid);
+        centred->addStretch();
+        outer->addLayout(centred);
+        outer->addSpacing(24);
+        auto* foot = new QLabel(QStringLiteral("F1, Escape or a click closes this list"), this);
+        foot->setStyleSheet(HELP_FOOT_STYLE);
+        foot->setAlignment(Qt::AlignCenter);
+        outer->addWidget(foot);
+        outer->addStretch();
+        hide();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { hide(); }
+};
+
+bool belongs_to(const QWidget* window, QObject* watched) {
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    // A dialog over the window is a window of its own and keeps its keys.
+    return widget == window || (widget->window() == window && window->isAncestorOf(widget));
+}
+
+} // namespace
+
+GameKeys::GameKeys(QWidget* window, const QString& help_title, const std::vector<KeyHelp>& help,
+                   std::function<bool(QKeyEvent&)> handler)
+    : QObject(window), window_(window), help_(new HelpOverlay(window, help_title, help)),
+      handler_(std::move(handler)) {
+    qApp->installEventFilter(this);
+}
+
+void GameKeys::set_new_game_button(QPushButton* button) {
+    new_game_button_ = button;
+}
+
+bool GameKeys::help_shown() const {
+    return help_->isVisible();
+}
+
+void GameKeys::show_help() {
+    help_->raise();
+    help_->show();
+}
+
+void GameKeys::hide_help() {
+    help_->hide();
+}
+
+bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && belongs_to(window_, watched))
+        return handle(static_cast<QKeyEvent&>(*event));
+    return QObject::eventFilter(watched, event);
+}
+
+bool GameKeys::handle(QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return false; // a modifier on its own means nothing yet
+    default:
+        break;
+    }
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+        help_shown() ? hide_help() : show_help();
+        return true;
+    }
+    if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Q) {
+        window_->close();
+        return true;
+    }
+    if (help_shown()) {
+        // The list covers the game: no key may play behind it.
+        if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier)
+            hide_help();
+        return true;
+    }
+    if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_N) {
+        if (new_game_button_ && new_game_button_->isVisible() && new_game_button_->isEnabled())
+            new_game_button_->click();
+        return true;
+    }
+    return handler_ ? handler_(key) : false;
+}
+
+} // namespace common

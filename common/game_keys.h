@@ -1,0 +1,60 @@
+#pragma once
+
+// The keys every game window shares, and the way a game's own keys reach it.
+//
+// A window's keys must work whichever of its children has the focus: a button clicked last would
+// otherwise take Space, Return or the arrows for itself. GameKeys therefore sees every key press
+// meant for the window before the focused child does.
+//
+//   F1            shows or hides a small overlay that lists the game's keys (Escape or a click
+//                 also closes it; while it shows, no other key reaches the game)
+//   Ctrl+Q        closes the window
+//   Ctrl+N        clicks the game's new-game button, while that button is visible and enabled
+//   anything else goes to the game's handler; a press it does not use goes on as it would anyway
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+
+namespace common {
+
+// One line of the help overlay: the keys, and what they do.
+struct KeyHelp {
+    QString keys;
+    QString action;
+};
+
+class GameKeys : public QObject {
+    Q_OBJECT
+public:
+    // `handler` returns true when it used the key; the press then reaches no child.
+    GameKeys(QWidget* window, const QString& help_title, const std::vector<KeyHelp>& help,
+             std::function<bool(QKeyEvent&)> handler = {});
+
+    void set_new_game_button(QPushButton* button);
+
+    // The overlay F1 shows; hidden until then.
+    QWidget* help_overlay() const { return help_; }
+    bool help_shown() const;
+    void show_help();
+    void hide_help();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handle(QKeyEvent& key);
+
+    QWidget* window_;
+    QWidget* help_;
+    QPushButton* new_game_button_ = nullptr;
+    std::function<bool(QKeyEvent&)> handler_;
+};
+
+} // namespace common

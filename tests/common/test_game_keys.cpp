@@ -1,0 +1,162 @@
+#include "common/game_keys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+// A window with two buttons that take the focus as Qt's buttons do, and that records what reaches
+// its own key handler.
+class Window : public QWidget {
+public:
+    Window() {
+        resize(1024, 768);
+        new_game = new QPushButton("Restart", this);
+        new_game->setGeometry(10, 10, 100, 40);
+        other = new QPushButton("Other", this);
+        other->setGeometry(120, 10, 100, 40);
+    }
+    QPushButton* new_game;
+    QPushButton* other;
+    std::vector<int> own_keys; // keys that reached keyPressEvent
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { own_keys.push_back(event->key()); }
+};
+
+} // namespace
+
+class TestGameKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void the_handler_sees_keys_before_a_focused_button_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Left") << int(Qt::Key_Left);
+    }
+    void the_handler_sees_keys_before_a_focused_button() {
+        QFETCH(int, key);
+        Window window;
+        std::vector<int> handled;
+        common::GameKeys keys(&window, "Keys", {{"Space", "drop"}}, [&](QKeyEvent& event) {
+            handled.push_back(event.key());
+            return true;
+        });
+        QSignalSpy clicked(window.other, &QPushButton::clicked);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.other->setFocus();
+        QTest::keyClick(window.other, Qt::Key(key));
+        QCOMPARE(handled, std::vector<int>{key});
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(window.own_keys.empty());
+    }
+
+    void unused_keys_go_on_as_before() {
+        Window window;
+        int seen = 0;
+        common::GameKeys keys(&window, "Keys", {}, [&](QKeyEvent&) {
+            ++seen;
+            return false;
+        });
+        window.show();
+        window.setFocus();
+        QTest::keyClick(&window, Qt::Key_A);
+        QCOMPARE(seen, 1);
+        QCOMPARE(window.own_keys, std::vector<int>{Qt::Key_A});
+    }
+
+    void f1_escape_and_a_click_close_the_help() {
+        Window window;
+        int seen = 0;
+        common::GameKeys keys(&window, "Plopline keys", {{"Left / Right", "move the disc"}}, [&](QKeyEvent&) {
+            ++seen;
+            return true;
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!keys.help_shown());
+        QTest::keyClick(&window, Qt::Key_F1);
+        QVERIFY(keys.help_shown());
+        QCOMPARE(keys.help_overlay()->geometry(), QRect(0, 0, 1024, 768));
+        QVERIFY(!keys.help_overlay()->findChildren<QLabel*>().isEmpty());
+        // Nothing plays behind the list.
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(seen, 0);
+        QTest::keyClick(&window, Qt::Key_F1);
+        QVERIFY(!keys.help_shown());
+
+        QTest::keyClick(&window, Qt::Key_F1);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!keys.help_shown());
+        QCOMPARE(seen, 0);
+
+        QTest::keyClick(&window, Qt::Key_F1);
+        QTest::mouseClick(keys.help_overlay(), Qt::LeftButton, {}, QPoint(500, 700));
+        QVERIFY(!keys.help_shown());
+    }
+
+    void ctrl_n_clicks_the_new_game_button_only_when_it_can_be_clicked_data() {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("shown") << true << true << 1;
+        QTest::newRow("hidden") << false << true << 0;
+        QTest::newRow("disabled") << true << false << 0;
+    }
+    void ctrl_n_clicks_the_new_game_button_only_when_it_can_be_clicked() {
+        QFETCH(bool, visible);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        Window window;
+        int seen = 0;
+        common::GameKeys keys(&window, "Keys", {}, [&](QKeyEvent&) {
+            ++seen;
+            return true;
+        });
+        keys.set_new_game_button(window.new_game);
+        window.show();
+        window.new_game->setVisible(visible);
+        window.new_game->setEnabled(enabled);
+        QSignalSpy clicked(window.new_game, &QPushButton::clicked);
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(seen, 0);
+    }
+
+    void ctrl_q_closes_the_window() {
+        Window window;
+        common::GameKeys keys(&window, "Keys", {});
+        window.show();
+        QVERIFY(window.isVisible());
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window.isVisible());
+    }
+
+    void another_windows_keys_are_left_alone() {
+        Window window;
+        Window dialog;
+        int seen = 0;
+        common::GameKeys keys(&window, "Keys", {}, [&](QKeyEvent&) {
+            ++seen;
+            return true;
+        });
+        window.show();
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Space);
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        QCOMPARE(seen, 0);
+        QVERIFY(!keys.help_shown());
+        QCOMPARE(dialog.own_keys, (std::vector<int>{Qt::Key_Space, Qt::Key_F1}));
+    }
+};
+
+QTEST_MAIN(TestGameKeys)
+#include "test_game_keys.moc"
