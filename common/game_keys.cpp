@@ -57,7 +57,7 @@ public:
         centred->addStretch();
         outer->addLayout(centred);
         outer->addSpacing(24);
-        auto* foot = new QLabel(QStringLiteral("F1, Escape or a click closes this list"), this);
+        auto* foot = new QLabel(GameKeys::tr("F1, Escape or a click closes this list"), this);
         foot->setStyleSheet(HELP_FOOT_STYLE);
         foot->setAlignment(Qt::AlignCenter);
         outer->addWidget(foot);

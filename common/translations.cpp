@@ -1,0 +1,76 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include <cstring>
+
+namespace common {
+
+namespace {
+
+// Where the catalogues are: installed beside the programs' share folder, or in the build tree.
+QStringList catalogue_folders() {
+    const QString bin = QCoreApplication::applicationDirPath();
+    return {bin + QStringLiteral("/../share/six-games/translations"),
+            bin + QStringLiteral("/../translations")};
+}
+
+} // namespace
+
+const char* choose_language(const QStringList& ui_languages) {
+    for (const QString& name : ui_languages) {
+        // "de-DE", "de_AT.UTF-8" and "fr" all name their language by what comes before - or _.
+        const QString language = name.section(QLatin1Char('-'), 0, 0)
+                                     .section(QLatin1Char('_'), 0, 0)
+                                     .section(QLatin1Char('.'), 0, 0)
+                                     .toLower();
+        if (language == QLatin1String("en") || language == QLatin1String("c") ||
+            language == QLatin1String("posix"))
+            return "en";
+        for (const char* code : SHIPPED_LANGUAGES)
+            if (language == QLatin1String(code))
+                return code;
+    }
+    return "en";
+}
+
+std::vector<QTranslator*> load_language(QCoreApplication& app, const char* code) {
+    std::vector<QTranslator*> installed;
+    if (std::strcmp(code, "en") == 0)
+        return installed;
+    auto* ours = new QTranslator(&app);
+    bool found = false;
+    for (const QString& folder : catalogue_folders())
+        if ((found = ours->load(QStringLiteral("sixgames_") + QLatin1String(code), folder)))
+            break;
+    if (!found) {
+        delete ours;
+        return installed;
+    }
+    QCoreApplication::installTranslator(ours);
+    installed.push_back(ours);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + QLatin1String(code),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        installed.push_back(qt);
+    } else {
+        delete qt;
+    }
+    // Every language we ship reads left to right; a catalogue must never turn the windows over.
+    if (qobject_cast<QGuiApplication*>(&app))
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    return installed;
+}
+
+const char* install_translations(QCoreApplication& app) {
+    const char* code = choose_language(QLocale::system().uiLanguages());
+    return load_language(app, code).empty() ? "en" : code;
+}
+
+} // namespace common

@@ -1,0 +1,30 @@
+#pragma once
+
+// The player's language. Each program calls install_translations once, before its window is built.
+
+#include <QStringList>
+
+#include <vector>
+
+class QCoreApplication;
+class QTranslator;
+
+namespace common {
+
+// The languages whose catalogue we ship, besides English (the texts in the code).
+inline constexpr const char* SHIPPED_LANGUAGES[] = {"de", "fr", "es"};
+
+// The first language of the player's list ("de-DE", "fr_CA.UTF-8", "C", …) that is either English
+// or one we ship: its two-letter code, "en" for English or C, and "en" when none of the list is.
+const char* choose_language(const QStringList& ui_languages);
+
+// Installs our catalogue of a shipped language and Qt's own (for the standard dialogs) on `app`,
+// and returns them, so that a test can take them out again. Nothing is installed for "en", or
+// when our catalogue cannot be found.
+std::vector<QTranslator*> load_language(QCoreApplication& app, const char* code);
+
+// choose_language for the system's list (the LANGUAGE variable, then the locale), then
+// load_language. Returns the language chosen.
+const char* install_translations(QCoreApplication& app);
+
+} // namespace common

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>common::GameKeys</name>
+    <message>
+        <source>F1, Escape or a click closes this list</source>
+        <translation>F1, Escape o un clic cierra esta lista</translation>
+    </message>
+</context>
+</TS>
