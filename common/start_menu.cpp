@@ -19,6 +19,10 @@ constexpr int MENU_SPACING = 15;
 constexpr int TITLE_GAP = 35;
 constexpr int DIALOG_WIDTH = 400;
 constexpr int DIALOG_HEIGHT = 300;
+// The horizontal padding of the overlay's buttons, in their style sheet below.
+constexpr int MENU_BUTTON_PADDING = 24;
+// Room either side of a text that its button's style gives no padding to.
+constexpr int TEXT_MARGIN = 6;
 
 const char* const OVERLAY_STYLE = "background-color: rgba(0, 0, 0, 255);";
 const char* const TITLE_STYLE = "color: white; font-size: 60px; font-weight: bold;";
@@ -55,6 +59,23 @@ protected:
     }
 };
 
+// The sizes were chosen for a narrower font than some systems have. A button whose text would be
+// cut off grows until the text fits between its paddings; elsewhere it keeps its given size.
+void grow_to_text(QPushButton* button, int side_padding) {
+    button->ensurePolished();
+    const int needed =
+        button->fontMetrics().horizontalAdvance(button->text()) + 2 * (side_padding + TEXT_MARGIN);
+    if (button->minimumWidth() < needed)
+        button->setMinimumWidth(needed);
+    if (button->width() < needed)
+        button->resize(needed, button->height());
+}
+
+// A padding given as a style-sheet length ("8px"), in pixels.
+int padding_pixels(const QString& padding) {
+    return QString(padding).remove(QStringLiteral("px")).trimmed().toInt();
+}
+
 QPushButton* add_menu_button(QVBoxLayout* layout, const QString& text, const QString& background,
                              std::function<void()> on_click) {
     auto* button = new QPushButton(text);
@@ -62,6 +83,7 @@ QPushButton* add_menu_button(QVBoxLayout* layout, const QString& text, const QSt
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
     layout->addWidget(button);
+    grow_to_text(button, MENU_BUTTON_PADDING);
     return button;
 }
 
@@ -100,6 +122,7 @@ DifficultyDialog::DifficultyDialog(const MenuConfig& config, QWidget* parent) : 
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this, level] { set_difficulty(level); });
         layout->addWidget(button);
+        grow_to_text(button, padding_pixels(config.level_button_padding));
     }
 }
 
@@ -118,6 +141,7 @@ QPushButton* make_menu_button(QWidget* game, const MenuConfig& config, std::func
     button->setStyleSheet(config.menu_button_style);
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
+    grow_to_text(button, 0);
     return button;
 }
 
@@ -168,6 +192,32 @@ void run_difficulty_dialog(const MenuConfig& config, const std::function<void(co
 
 void print_selected_difficulty(const QString& level) {
     std::cout << "Selected difficulty: " << level.toStdString() << std::endl;
+}
+
+StartMenu::StartMenu(QWidget* game, const MenuConfig& config, const QString& level)
+    : QObject(game), game_(game), config_(config), level_(level) {
+    menu_button_ = make_menu_button(game_, config_, [this] { toggle(); });
+}
+
+void StartMenu::build_overlay() {
+    screen_ = make_menu_screen(
+        game_, config_, [this] { toggle(); }, [this] { select_difficulty(); });
+}
+
+void StartMenu::toggle() {
+    common::toggle_menu(screen_, [this] { emit reset_requested(); });
+}
+
+void StartMenu::select_difficulty() {
+    run_difficulty_dialog(config_, [this](const QString& level) { choose(level); });
+}
+
+void StartMenu::choose(const QString& level) {
+    if (!config_.levels.contains(level))
+        return;
+    level_ = level;
+    print_selected_difficulty(level_);
+    emit level_chosen(level_);
 }
 
 } // namespace common

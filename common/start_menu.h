@@ -4,26 +4,19 @@
 // game's title and the buttons "Play", "Select Difficulty" and "Exit", the modal DifficultyDialog
 // with one coloured button per level, and the "Menu" button that brings the overlay back.
 //
-// A game describes its own menu with a MenuConfig and keeps the members `menu_screen`,
-// `menu_button` and `difficulty` itself. Its own `init_menu`, `toggle_menu`, `select_difficulty`
-// and `set_difficulty` are one-line calls into the functions below, for example:
+// A game describes its menu with a MenuConfig and holds one StartMenu, made with its other
+// buttons; its init_menu() is the StartMenu's build_overlay(), called last so the overlay lies on
+// top. The level stays text here; the game turns each chosen text into its own level type, once,
+// when level_chosen arrives:
 //
-//     menu_button = common::make_menu_button(this, MENU, [this] { toggle_menu(); });   // with the
-//                                                                       // other buttons
-//     void Game::init_menu() {        // last step of the constructor, so the overlay is on top
-//         menu_screen = common::make_menu_screen(this, MENU, [this] { toggle_menu(); },
-//                                                [this] { select_difficulty(); });
-//     }
-//     void Game::toggle_menu() { common::toggle_menu(menu_screen, [this] { reset_game(); }); }
-//     void Game::select_difficulty() {
-//         common::run_difficulty_dialog(MENU, [this](const QString& level) { set_difficulty(level); });
-//     }
-//     void Game::set_difficulty(const QString& level) {
-//         difficulty = level;
-//         common::print_selected_difficulty(difficulty);
-//     }
+//     menu = new common::StartMenu(this, MENU);                     // with the other buttons
+//     connect(menu, &common::StartMenu::reset_requested, this, &Game::reset_game);
+//     connect(menu, &common::StartMenu::level_chosen, this, [this](const QString& text) { ... });
+//     ...
+//     menu->build_overlay();                                        // last child of the window
 
 #include <QDialog>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -90,5 +83,47 @@ void run_difficulty_dialog(const MenuConfig& config, const std::function<void(co
 
 // The one console line of a choice: "Selected difficulty: <level>".
 void print_selected_difficulty(const QString& level);
+
+// One game's start menu: the "Menu" button, the overlay, the dialog wiring and the chosen level.
+// A child of the game window, which it never reaches into: it asks for a new game through
+// reset_requested and reports every choice through level_chosen.
+class StartMenu : public QObject {
+    Q_OBJECT
+public:
+    // Makes the "Menu" button on `game` at once, so that it takes its place among the game's
+    // other buttons. `level` is the level before any choice.
+    StartMenu(QWidget* game, const MenuConfig& config, const QString& level = QStringLiteral("Medium"));
+
+    // Builds the overlay, visible and above every child the game has made so far; the game calls
+    // this as the last step of its construction.
+    void build_overlay();
+
+    QWidget* screen() const { return screen_; }
+    QPushButton* menu_button() const { return menu_button_; }
+    const MenuConfig& config() const { return config_; }
+    // The level last chosen, as the dialog spells it.
+    const QString& level() const { return level_; }
+
+public slots:
+    // Hides a visible overlay and leaves the game alone ("Play"); shows a hidden one and asks for
+    // a new game (the "Menu" button).
+    void toggle();
+    // Runs the dialog modally; a choice arrives through choose().
+    void select_difficulty();
+    // Keeps `level`, prints "Selected difficulty: <level>" and emits level_chosen, also when the
+    // level is the one already chosen. A text the menu does not offer is refused: nothing happens.
+    void choose(const QString& level);
+
+signals:
+    void level_chosen(const QString& level);
+    void reset_requested();
+
+private:
+    QWidget* game_;
+    MenuConfig config_;
+    QString level_;
+    QPushButton* menu_button_ = nullptr;
+    QWidget* screen_ = nullptr;
+};
 
 } // namespace common

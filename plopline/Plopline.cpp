@@ -1,6 +1,7 @@
 #include "Plopline.h"
 
 #include "computer.h"
+#include "menu_config.h"
 #include "minimax.h"
 
 #include "common/random.h"
@@ -36,28 +37,9 @@ const QColor YELLOW_COLOR(224, 224, 0);
 
 const QRect RESULT_LABEL_RECT(312, 712, 400, 40);
 const QRect RESTART_BUTTON_RECT(W_WIDTH - 299, 706, 135, 50);
-const QRect MENU_BUTTON_RECT(164, 706, 135, 50);
 
 const char* const WINDOW_STYLE = "background-color: #010101;";
 const char* const RESULT_LABEL_STYLE = "font-size: 36px; font-weight: bold; color: white;";
-// Restart and Menu look alike.
-const char* const BUTTON_STYLE =
-    "font-size: 20px; font-weight: bold; border-radius: 5px; background-color: gray; color: white;";
-
-const common::MenuConfig& menu_config() {
-    static const common::MenuConfig config{
-        {"Local", "Easy", "Medium", "Hard", "Master"},
-        "8px",
-        QStringLiteral(
-            "\U0001F534\U0001F534\U0001F534\U0001F534\nPlopline\n\U0001F7E1\U0001F7E1\U0001F7E1\U0001F7E1"),
-        "#E53935",
-        "#FFC107",
-        "#455A64",
-        MENU_BUTTON_RECT,
-        BUTTON_STYLE,
-    };
-    return config;
-}
 
 const QColor& disc_color(int player) {
     return player == RED ? RED_COLOR : YELLOW_COLOR;
@@ -82,11 +64,15 @@ Plopline::Plopline(QWidget* parent)
     result_label->setAlignment(Qt::AlignCenter);
     result_label->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
 
-    menu_button = common::make_menu_button(this, menu_config(), [this] { toggle_menu(); });
+    menu = new common::StartMenu(this, plopline::MENU);
+    menu_button = menu->menu_button();
+    connect(menu, &common::StartMenu::reset_requested, this, &Plopline::reset_game);
+    connect(menu, &common::StartMenu::level_chosen, this,
+            [this](const QString& level) { difficulty = level; });
 
     restart_button = new QPushButton(QStringLiteral("Restart"), this);
     restart_button->setGeometry(RESTART_BUTTON_RECT);
-    restart_button->setStyleSheet(QString::fromLatin1(BUTTON_STYLE));
+    restart_button->setStyleSheet(QString::fromLatin1(plopline::BUTTON_STYLE));
     restart_button->setCursor(Qt::PointingHandCursor);
     connect(restart_button, &QPushButton::clicked, this, &Plopline::reset_game);
 
@@ -272,19 +258,18 @@ void Plopline::mousePressEvent(QMouseEvent* event) {
 }
 
 void Plopline::init_menu() {
-    menu_screen = common::make_menu_screen(
-        this, menu_config(), [this] { toggle_menu(); }, [this] { select_difficulty(); });
+    menu->build_overlay();
+    menu_screen = menu->screen();
 }
 
 void Plopline::toggle_menu() {
-    common::toggle_menu(menu_screen, [this] { reset_game(); });
+    menu->toggle();
 }
 
 void Plopline::select_difficulty() {
-    common::run_difficulty_dialog(menu_config(), [this](const QString& level) { set_difficulty(level); });
+    menu->select_difficulty();
 }
 
 void Plopline::set_difficulty(const QString& level) {
-    difficulty = level;
-    common::print_selected_difficulty(difficulty);
+    menu->choose(level);
 }

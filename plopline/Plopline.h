@@ -11,6 +11,10 @@ class QLabel;
 class QPainter;
 class QPushButton;
 
+namespace common {
+class StartMenu;
+}
+
 // The four-in-a-row window: the grid with its preview disc, the falling-disc animation, the
 // result line, Restart and Menu, the start menu, and the computer's replies. The rules and the
 // computer's choices live in the engine (board.h, computer.h, minimax.h); this class turns
@@ -65,6 +69,7 @@ public:
     QPushButton* menu_button = nullptr;
     QPushButton* restart_button = nullptr;
     QWidget* menu_screen = nullptr;
+    common::StartMenu* menu = nullptr;
 
     // The number of the drop whose disc is falling (or fell last), and whether its reply timer
     // fired before the disc landed: then the computer answers at the landing instead.

@@ -1,5 +1,8 @@
 #include "common/start_menu.h"
 
+#include "gridmark/menu_config.h"
+#include "plopline/menu_config.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -11,34 +14,9 @@
 
 using common::DifficultyDialog;
 using common::MenuConfig;
+using common::StartMenu;
 
 namespace {
-
-// Two real rows: one game with five levels and a bold white Menu button, one with four levels
-// and a Menu button style that sets neither weight nor text colour.
-MenuConfig five_levels() {
-    return {
-        {"Local", "Easy", "Medium", "Hard", "Master"},
-        "8px",
-        QStringLiteral(
-            "\U0001F534\U0001F534\U0001F534\U0001F534\nPlopline\n\U0001F7E1\U0001F7E1\U0001F7E1\U0001F7E1"),
-        "#E53935",
-        "#FFC107",
-        "#455A64",
-        QRect(164, 706, 135, 50),
-        "font-size: 20px; font-weight: bold; border-radius: 5px; background-color: gray; color: white;"};
-}
-
-MenuConfig four_levels() {
-    return {{"Local", "Easy", "Medium", "Hard"},
-            "12px",
-            QStringLiteral("\u274C\u2B55\u274C\nGridmark\n\u2B55\u274C\u2B55"),
-            "green",
-            "blue",
-            "red",
-            QRect(538, 20, 150, 55),
-            "background-color: #4EB812; border-radius: 5px; font-size: 20px; font-family: Verdana;"};
-}
 
 // A game window that counts the presses reaching it.
 class Host : public QWidget {
@@ -61,6 +39,34 @@ void press_at(QWidget& window, QPoint pos) {
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, pos));
 }
 
+bool covered_by(QWidget& window, QWidget* screen, QPoint pos) {
+    QWidget* top = window.childAt(pos);
+    return top == screen || screen->isAncestorOf(top);
+}
+
+// Whether the whole text fits between the button's paddings.
+bool shows_whole_text(QPushButton* button, int side_padding) {
+    return button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 2 * side_padding;
+}
+
+// Captures standard output while it lives.
+class CaptureStdout {
+public:
+    CaptureStdout() : old_(std::cout.rdbuf(text_.rdbuf())) {}
+    ~CaptureStdout() { std::cout.rdbuf(old_); }
+    std::string text() const { return text_.str(); }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* old_;
+};
+
+void add_game_rows() {
+    QTest::addColumn<MenuConfig>("config");
+    QTest::newRow("Plopline") << plopline::MENU;
+    QTest::newRow("Gridmark") << gridmark::MENU;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(common::MenuConfig)
@@ -68,14 +74,11 @@ Q_DECLARE_METATYPE(common::MenuConfig)
 class TestStartMenu : public QObject {
     Q_OBJECT
 private slots:
-    void dialog_offers_the_levels_in_order_data() {
-        QTest::addColumn<MenuConfig>("config");
-        QTest::newRow("five levels") << five_levels();
-        QTest::newRow("four levels") << four_levels();
-    }
+    void dialog_offers_the_levels_in_order_data() { add_game_rows(); }
     void dialog_offers_the_levels_in_order() {
         QFETCH(MenuConfig, config);
         DifficultyDialog dialog(config);
+        dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Difficulty Menu"));
         QCOMPARE(dialog.minimumSize(), QSize(400, 300));
         QCOMPARE(dialog.maximumSize(), QSize(400, 300));
@@ -93,8 +96,14 @@ private slots:
             QVERIFY(buttons[i]->styleSheet().contains(common::level_colour(config.levels[i])));
             QVERIFY(buttons[i]->styleSheet().contains("padding: " + config.level_button_padding));
             QCOMPARE(buttons[i]->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(shows_whole_text(buttons[i], config.level_button_padding.chopped(2).toInt()));
         }
         QCOMPARE(dialog.level_button("Master") != nullptr, config.levels.contains("Master"));
+    }
+
+    void the_games_offer_their_levels() {
+        QCOMPARE(plopline::MENU.levels, QStringList({"Local", "Easy", "Medium", "Hard", "Master"}));
+        QCOMPARE(gridmark::MENU.levels, QStringList({"Local", "Easy", "Medium", "Hard"}));
     }
 
     void level_colours_data() {
@@ -120,7 +129,7 @@ private slots:
     }
 
     void choosing_emits_once_and_accepts() {
-        DifficultyDialog dialog(five_levels());
+        DifficultyDialog dialog(plopline::MENU);
         QSignalSpy spy(&dialog, &DifficultyDialog::difficulty_selected);
         dialog.show();
         QTest::mouseClick(dialog.level_button("Master"), Qt::LeftButton);
@@ -131,7 +140,7 @@ private slots:
     }
 
     void closing_without_a_choice_emits_nothing() {
-        DifficultyDialog dialog(five_levels());
+        DifficultyDialog dialog(plopline::MENU);
         QSignalSpy spy(&dialog, &DifficultyDialog::difficulty_selected);
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -139,8 +148,10 @@ private slots:
         QCOMPARE(spy.size(), 0);
     }
 
-    void run_dialog_reports_and_discards_it() {
-        QStringList chosen;
+    void select_difficulty_reports_and_discards_the_dialog() {
+        Host host;
+        StartMenu menu(&host, gridmark::MENU);
+        QSignalSpy chosen(&menu, &StartMenu::level_chosen);
         QPointer<QWidget> seen;
         QTimer::singleShot(0, [&seen] {
             auto* dialog = qobject_cast<DifficultyDialog*>(QApplication::activeModalWidget());
@@ -149,56 +160,113 @@ private slots:
             seen = dialog;
             dialog->level_button("Easy")->click();
         });
-        common::run_difficulty_dialog(four_levels(), [&chosen](const QString& level) { chosen << level; });
-        QCOMPARE(chosen, QStringList{"Easy"});
+        CaptureStdout out;
+        menu.select_difficulty();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.front().front().toString(), QStringLiteral("Easy"));
+        QCOMPARE(menu.level(), QStringLiteral("Easy"));
+        QCOMPARE(out.text(), std::string("Selected difficulty: Easy\n"));
         QVERIFY(seen.isNull()); // discarded once closed
+
+        // Closed without a choice: the level stays and nothing is printed.
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        menu.select_difficulty();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(menu.level(), QStringLiteral("Easy"));
+        QCOMPARE(out.text(), std::string("Selected difficulty: Easy\n"));
     }
 
-    void menu_button_data() {
-        QTest::addColumn<MenuConfig>("config");
-        QTest::newRow("five levels") << five_levels();
-        QTest::newRow("four levels") << four_levels();
+    void every_choice_is_printed_and_reported() {
+        Host host;
+        StartMenu menu(&host, plopline::MENU);
+        QCOMPARE(menu.level(), QStringLiteral("Medium"));
+        QSignalSpy chosen(&menu, &StartMenu::level_chosen);
+        QSignalSpy resets(&menu, &StartMenu::reset_requested);
+        CaptureStdout out;
+        menu.choose("Hard");
+        menu.choose("Hard");   // the same level again counts as a choice
+        menu.choose("Expert"); // not on this menu: refused
+        QCOMPARE(out.text(), std::string("Selected difficulty: Hard\nSelected difficulty: Hard\n"));
+        QCOMPARE(chosen.size(), 2);
+        QCOMPARE(chosen.at(1).front().toString(), QStringLiteral("Hard"));
+        QCOMPARE(menu.level(), QStringLiteral("Hard"));
+        QCOMPARE(resets.size(), 0); // choosing never starts a new game
     }
+
+    void master_is_refused_where_it_is_not_offered() {
+        Host host;
+        StartMenu menu(&host, gridmark::MENU);
+        QSignalSpy chosen(&menu, &StartMenu::level_chosen);
+        menu.choose("Master");
+        QCOMPARE(chosen.size(), 0);
+        QCOMPARE(menu.level(), QStringLiteral("Medium"));
+    }
+
+    void menu_button_data() { add_game_rows(); }
     void menu_button() {
         QFETCH(MenuConfig, config);
         Host host;
-        int clicks = 0;
-        QPushButton* button = common::make_menu_button(&host, config, [&clicks] { ++clicks; });
+        StartMenu menu(&host, config);
+        QPushButton* button = menu.menu_button();
         QCOMPARE(button->parent(), &host);
         QCOMPARE(button->text(), QStringLiteral("Menu"));
-        QCOMPARE(button->geometry(), config.menu_button_rect);
+        QCOMPARE(button->geometry(), config.menu_button_rect); // the text fits: the size stays
         QCOMPARE(button->styleSheet(), config.menu_button_style);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        menu.build_overlay();
         host.show();
+        menu.toggle(); // "Play"
+        QVERIFY(menu.screen()->isHidden());
+        QSignalSpy resets(&menu, &StartMenu::reset_requested);
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(clicks, 1);
+        QVERIFY(menu.screen()->isVisible());
+        QCOMPARE(resets.size(), 1);
     }
 
-    void menu_screen_covers_the_window_and_takes_presses() {
+    void menu_button_grows_to_a_text_that_does_not_fit() {
+        MenuConfig config = plopline::MENU;
+        config.menu_button_rect.setWidth(20);
         Host host;
-        auto* under = new QPushButton("under", &host); // made before the menu, so beneath it
-        under->setGeometry(164, 706, 135, 50);
-        int plays = 0, selects = 0;
-        QWidget* screen = common::make_menu_screen(
-            &host, four_levels(), [&plays] { ++plays; }, [&selects] { ++selects; });
+        StartMenu menu(&host, config);
+        host.show();
+        QPushButton* button = menu.menu_button();
+        QVERIFY(shows_whole_text(button, 0));
+        QCOMPARE(button->pos(), config.menu_button_rect.topLeft());
+        QCOMPARE(button->height(), config.menu_button_rect.height());
+    }
+
+    void menu_screen_covers_the_window_and_takes_presses_data() { add_game_rows(); }
+    void menu_screen_covers_the_window_and_takes_presses() {
+        QFETCH(MenuConfig, config);
+        Host host;
+        StartMenu menu(&host, config);
+        auto* later = new QPushButton("made after the Menu button", &host);
+        later->setGeometry(300, 300, 200, 50);
+        QSignalSpy resets(&menu, &StartMenu::reset_requested);
+        menu.build_overlay();
+        QWidget* screen = menu.screen();
         host.show();
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->geometry(), QRect(0, 0, 1024, 768));
         QVERIFY(screen->styleSheet().contains("rgba(0, 0, 0, 255)"));
-        QCOMPARE(host.childAt(200, 730), screen);
+        QVERIFY(covered_by(host, screen, config.menu_button_rect.center()));
+        QVERIFY(covered_by(host, screen, later->geometry().center()));
 
         const auto labels = screen->findChildren<QLabel*>();
         QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.front()->text(), four_levels().title);
+        QCOMPARE(labels.front()->text(), config.title);
         const QList<QPushButton*> buttons = buttons_of(screen);
         QCOMPARE(buttons.size(), 3);
         QCOMPARE(buttons[0]->text(), QStringLiteral("Play"));
         QCOMPARE(buttons[1]->text(), QStringLiteral("Select Difficulty"));
         QCOMPARE(buttons[2]->text(), QStringLiteral("Exit"));
-        const QStringList backgrounds{"green", "blue", "red"};
+        const QStringList backgrounds{config.play_background, config.difficulty_background,
+                                      config.exit_background};
         for (int i = 0; i < 3; ++i) {
             QVERIFY(buttons[i]->styleSheet().contains("background-color: " + backgrounds[i]));
             QCOMPARE(buttons[i]->cursor().shape(), Qt::PointingHandCursor);
+            // Every text is shown whole, whatever the system's font.
+            QVERIFY2(shows_whole_text(buttons[i], 24), qPrintable(buttons[i]->text()));
             // One centred block: title above, buttons stacked below it.
             QCOMPARE(buttons[i]->geometry().center().x(), 511);
             QVERIFY(buttons[i]->y() > labels.front()->geometry().bottom());
@@ -211,42 +279,43 @@ private slots:
         press_at(host, labels.front()->geometry().center());
         QCOMPARE(host.presses, 0);
 
+        // "Play" hides the overlay without a new game; "Select Difficulty" opens the dialog.
         QTest::mouseClick(buttons[0], Qt::LeftButton);
+        QVERIFY(screen->isHidden());
+        QCOMPARE(resets.size(), 0);
+        screen->show();
+        bool dialog_opened = false;
+        QTimer::singleShot(0, [&dialog_opened] {
+            auto* dialog = qobject_cast<DifficultyDialog*>(QApplication::activeModalWidget());
+            dialog_opened = dialog != nullptr;
+            if (dialog)
+                dialog->reject();
+        });
         QTest::mouseClick(buttons[1], Qt::LeftButton);
-        QCOMPARE(plays, 1);
-        QCOMPARE(selects, 1);
+        QVERIFY(dialog_opened);
     }
 
     void toggle_hides_or_shows_and_resets() {
         Host host;
-        QWidget* screen = common::make_menu_screen(
-            &host, five_levels(), [] {}, [] {});
+        StartMenu menu(&host, plopline::MENU);
+        menu.build_overlay();
         host.show();
-        int resets = 0;
-        common::toggle_menu(screen, [&resets] { ++resets; });
-        QVERIFY(!screen->isVisible());
-        QCOMPARE(resets, 0);
-        common::toggle_menu(screen, [&resets] { ++resets; });
-        QVERIFY(screen->isVisible());
-        QCOMPARE(resets, 1);
-    }
-
-    void selected_difficulty_line() {
-        std::ostringstream text;
-        std::streambuf* old = std::cout.rdbuf(text.rdbuf());
-        common::print_selected_difficulty("Hard");
-        common::print_selected_difficulty("Hard");
-        std::cout.rdbuf(old);
-        QCOMPARE(text.str(), std::string("Selected difficulty: Hard\nSelected difficulty: Hard\n"));
+        QSignalSpy resets(&menu, &StartMenu::reset_requested);
+        menu.toggle();
+        QVERIFY(!menu.screen()->isVisible());
+        QCOMPARE(resets.size(), 0);
+        menu.toggle();
+        QVERIFY(menu.screen()->isVisible());
+        QCOMPARE(resets.size(), 1);
     }
 
     void exit_ends_the_program_with_the_loops_code() {
         Host host;
-        QWidget* screen = common::make_menu_screen(
-            &host, five_levels(), [] {}, [] {});
+        StartMenu menu(&host, plopline::MENU);
+        menu.build_overlay();
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        QPushButton* exit = buttons_of(screen).at(2);
+        QPushButton* exit = buttons_of(menu.screen()).at(2);
         QTimer::singleShot(0, exit, [exit] { QTest::mouseClick(exit, Qt::LeftButton); });
         // Should the window stay open, the loop still ends, with a code the test rejects.
         QTimer guard;
