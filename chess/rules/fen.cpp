@@ -1,0 +1,213 @@
+// FEN records: reading a position from one, with the checks that it can be played from, and
+// writing one.
+
+#include "chess/rules/movegen.h"
+#include "chess/rules/reading.h"
+
+#include <charconv>
+#include <vector>
+
+namespace chess {
+
+using namespace movegen;
+using namespace reading;
+using PI = PositionInternals;
+
+namespace {
+
+const char* color_name(int color) {
+    return color == 0 ? "White" : "Black";
+}
+
+// A whole number of the given field, at most `limit`; none for anything else.
+std::optional<int> read_number(std::string_view field, int limit) {
+    int value = 0;
+    if (field.empty() || field.size() > 7)
+        return std::nullopt;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (ec != std::errc() || end != field.data() + field.size() || value < 0 || value > limit)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<Position> PositionInternals::read_fen(std::string_view fen, std::string& error) {
+    std::vector<std::string_view> fields;
+    for (std::string_view rest = trim(fen); !rest.empty(); rest = trim(rest)) {
+        const auto end = rest.find_first_of(" \t\r\n");
+        fields.push_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    }
+    if (fields.size() != 6 && fields.size() != 4) {
+        error = "FEN has " + std::to_string(fields.size()) +
+                " fields; expected 6 (placement, side, castling, en passant, half-moves, move number) or the "
+                "first 4";
+        return std::nullopt;
+    }
+
+    Position p{Position::Empty{}};
+    int rank = 7, file = 0, pieces_of[2] = {0, 0}, kings[2] = {0, 0};
+    auto rank_error = [&](const std::string& what) {
+        error = "FEN rank " + std::to_string(rank + 1) + " " + what;
+        return std::nullopt;
+    };
+    for (const char c : fields[0]) {
+        if (c == '/') {
+            if (file != 8)
+                return rank_error("has " + std::to_string(file) + " squares; expected 8");
+            if (--rank < 0) {
+                error = "FEN placement has more than 8 ranks";
+                return std::nullopt;
+            }
+            file = 0;
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+            if (file > 8)
+                return rank_error("has more than 8 squares");
+        } else if (const auto piece = Piece::from_symbol(c)) {
+            if (file >= 8)
+                return rank_error("has more than 8 squares");
+            const int color = static_cast<int>(piece->color), type = static_cast<int>(piece->type);
+            if (type == PAWN && (rank == 0 || rank == 7))
+                return rank_error("has a pawn, which can never stand on the first or last rank");
+            if (++pieces_of[color] > 16) {
+                error = std::string("FEN gives ") + color_name(color) + " more than 16 pieces";
+                return std::nullopt;
+            }
+            kings[color] += type == KING;
+            put(p, rank * 8 + file, code(color, type));
+            ++file;
+        } else {
+            return rank_error(std::string("has the character '") + c +
+                              "', which is neither a piece letter nor 1-8");
+        }
+    }
+    if (rank != 0 || file != 8) {
+        if (rank > 0) {
+            error = "FEN placement has " + std::to_string(8 - rank) + " ranks; expected 8";
+            return std::nullopt;
+        }
+        return rank_error("has " + std::to_string(file) + " squares; expected 8");
+    }
+    for (int color : {0, 1})
+        if (kings[color] != 1) {
+            error = std::string("FEN gives ") + color_name(color) + " " + std::to_string(kings[color]) +
+                    " kings; expected exactly one";
+            return std::nullopt;
+        }
+
+    if (fields[1] == "w" || fields[1] == "b") {
+        p.side_ = fields[1] == "w" ? Color::White : Color::Black;
+    } else {
+        error = "FEN side to move is \"" + std::string(fields[1]) + "\"; expected w or b";
+        return std::nullopt;
+    }
+
+    if (fields[2] != "-") {
+        for (const char c : fields[2]) {
+            const auto at = std::string_view("KQkq").find(c);
+            if (at == std::string_view::npos || (p.castling_ & (1 << at))) {
+                error =
+                    "FEN castling rights \"" + std::string(fields[2]) + "\" are not a selection of KQkq or -";
+                return std::nullopt;
+            }
+            const int color = static_cast<int>(at / 2), home = color == 0 ? 0 : 56;
+            const int rook = home + (at % 2 == 0 ? 7 : 0);
+            if (p.board_[static_cast<std::size_t>(home + 4)] != code(color, KING) ||
+                p.board_[static_cast<std::size_t>(rook)] != code(color, ROOK)) {
+                error = std::string("FEN castling right ") + c + " needs the " + color_name(color) +
+                        " king on " + Square::from_index(home + 4).name() + " and a rook on " +
+                        Square::from_index(rook).name();
+                return std::nullopt;
+            }
+            p.castling_ |= static_cast<std::uint8_t>(1 << at);
+        }
+    }
+
+    if (fields[3] != "-") {
+        const auto square = Square::parse(fields[3]);
+        if (!square) {
+            error = "FEN en passant field \"" + std::string(fields[3]) + "\" is not a square or -";
+            return std::nullopt;
+        }
+        const int us = static_cast<int>(p.side_), sq = square->index();
+        const int ahead = us == 0 ? -8 : 8; // toward the pawn that moved
+        const bool fits = square->rank() == (us == 0 ? 5 : 2) && p.board_[static_cast<std::size_t>(sq)] < 0 &&
+                          p.board_[static_cast<std::size_t>(sq - ahead)] < 0 &&
+                          p.board_[static_cast<std::size_t>(sq + ahead)] == code(us ^ 1, PAWN);
+        if (!fits) {
+            error = "FEN en passant square " + square->name() + " has no " + color_name(us ^ 1) +
+                    " pawn that could just have moved two squares past it";
+            return std::nullopt;
+        }
+        p.en_passant_ = static_cast<std::int8_t>(sq);
+    }
+
+    p.halfmove_ = 0;
+    p.fullmove_ = 1;
+    if (fields.size() == 6) {
+        const auto half = read_number(fields[4], 100000);
+        const auto full = read_number(fields[5], 100000);
+        if (!half) {
+            error = "FEN half-move clock \"" + std::string(fields[4]) + "\" is not a number from 0 to 100000";
+            return std::nullopt;
+        }
+        if (!full || *full < 1) {
+            error = "FEN move number \"" + std::string(fields[5]) + "\" is not a number from 1 to 100000";
+            return std::nullopt;
+        }
+        p.halfmove_ = *half;
+        p.fullmove_ = *full;
+    }
+
+    const int them = static_cast<int>(p.side_) ^ 1;
+    if (attacked(p, king(p, them), them ^ 1, occupied(p))) {
+        error = std::string("FEN position has ") + color_name(them) + " in check with " +
+                color_name(them ^ 1) + " to move";
+        return std::nullopt;
+    }
+    return p;
+}
+
+std::optional<Position> Position::from_fen(std::string_view fen, std::string* error) {
+    std::string text;
+    auto position = PI::read_fen(fen, text);
+    if (!position)
+        set_error(error, text);
+    return position;
+}
+
+std::string Position::fen() const {
+    std::string text;
+    for (int rank = 7; rank >= 0; --rank) {
+        int empty = 0;
+        for (int file = 0; file < 8; ++file) {
+            const auto piece = piece_at(Square(file, rank));
+            if (!piece) {
+                ++empty;
+                continue;
+            }
+            if (empty)
+                text += static_cast<char>('0' + empty);
+            empty = 0;
+            text += piece->symbol();
+        }
+        if (empty)
+            text += static_cast<char>('0' + empty);
+        if (rank)
+            text += '/';
+    }
+    text += side_ == Color::White ? " w " : " b ";
+    std::string rights;
+    for (int i = 0; i < 4; ++i)
+        if (castling_ & (1 << i))
+            rights += "KQkq"[i];
+    text += rights.empty() ? "-" : rights;
+    text += ' ';
+    text += en_passant_ >= 0 ? Square::from_index(en_passant_).name() : "-";
+    text += ' ' + std::to_string(halfmove_) + ' ' + std::to_string(fullmove_);
+    return text;
+}
+
+} // namespace chess
