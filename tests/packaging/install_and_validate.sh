@@ -18,8 +18,21 @@ for game in Plopline Doublix Nudgeboard Gridmark Snake Chess; do
     done
     [ -e "$prefix/share/applications/$id.desktop" ] || continue
     desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
+    # A keyword list is several words, and every language we ship names and describes the game.
+    grep -Eq '^Keywords=[^;]+;[^;]+;' "$prefix/share/applications/$id.desktop" ||
+        { echo "$id.desktop: keyword list cut short"; status=1; }
+    for lang in de fr es; do
+        for key in "GenericName[$lang]" "Comment[$lang]" "Keywords[$lang]"; do
+            grep -Fq "$key=" "$prefix/share/applications/$id.desktop" || { echo "$id.desktop: no $key"; status=1; }
+        done
+        grep -Fq "<summary xml:lang=\"$lang\">" "$prefix/share/metainfo/$id.metainfo.xml" ||
+            { echo "$id.metainfo.xml: no $lang summary"; status=1; }
+    done
     appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" >/tmp/appstream.$$ 2>&1 ||
         { cat /tmp/appstream.$$; status=1; }
     rm -f /tmp/appstream.$$
+done
+for lang in de fr es; do
+    [ -s "$prefix/share/six-games/translations/sixgames_$lang.qm" ] || { echo "missing after install: sixgames_$lang.qm"; status=1; }
 done
 exit $status
