@@ -1,21 +1,25 @@
 #include "Nudgeboard.h"
 
+#include "common/game_button.h"
 #include "common/random.h"
+#include "common/window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 using namespace nudgeboard;
+using common::W_HEIGHT;
+using common::W_WIDTH;
 
 namespace {
 
 constexpr int CELL_SIZE = 160;
-constexpr int W_WIDTH = 1024;
-constexpr int W_HEIGHT = 768;
 constexpr int GRID_ORIGINX = (W_WIDTH - CELL_SIZE * CELL_COUNT) / 2;
 constexpr int GRID_ORIGINY = 60;
 constexpr int GRID_SIZE = CELL_SIZE * CELL_COUNT;
@@ -32,23 +36,21 @@ const QColor OVERLAY_COLOUR(128, 128, 128);
 const QString BUTTON_STYLE = QStringLiteral("QPushButton { background-color: %1; border: 1px solid black; "
                                             "border-radius: 5px; font-size: 19px; }");
 
-// The grid cell under a window point, or (-1, -1) off the grid.
-Cell cell_at(QPoint point) {
-    if (point.x() < GRID_ORIGINX || point.x() >= GRID_ORIGINX + GRID_SIZE || point.y() < GRID_ORIGINY ||
-        point.y() >= GRID_ORIGINY + GRID_SIZE)
+// The grid cell under a pointer position, or (-1, -1) off the grid. The pixel is the one the
+// pointer is in, so a position a fraction left of the grid stays off it.
+Cell cell_at(QPointF position) {
+    const int x = static_cast<int>(std::floor(position.x()));
+    const int y = static_cast<int>(std::floor(position.y()));
+    const Cell cell{common::floor_div(y - GRID_ORIGINY, CELL_SIZE),
+                    common::floor_div(x - GRID_ORIGINX, CELL_SIZE)};
+    if (cell.row < 0 || cell.row >= CELL_COUNT || cell.col < 0 || cell.col >= CELL_COUNT)
         return {};
-    return {(point.y() - GRID_ORIGINY) / CELL_SIZE, (point.x() - GRID_ORIGINX) / CELL_SIZE};
-}
-
-int floor_div(int a, int b) {
-    const int q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+    return cell;
 }
 
 } // namespace
 
 Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
-    clear_board();
     setMouseTracking(true);
     initUI();
     initialize_board();
@@ -59,16 +61,12 @@ Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
     elapsed_time = 0;
     timer->start(CLOCK_TICK_MS);
 
-    reset_button = new QPushButton("Reset", this);
-    reset_button->setGeometry(W_WIDTH - 268, GRID_ORIGINY - 46, 78, 39);
-    reset_button->setStyleSheet(BUTTON_STYLE.arg("#cc6666"));
-    reset_button->setCursor(Qt::PointingHandCursor);
+    reset_button = common::make_game_button(this, "Reset", QRect(W_WIDTH - 268, GRID_ORIGINY - 46, 78, 39),
+                                            BUTTON_STYLE.arg("#cc6666"));
     connect(reset_button, &QPushButton::clicked, this, &Nudgeboard::play_again);
 
-    solve_button = new QPushButton("Solve", this);
-    solve_button->setGeometry(W_WIDTH - 354, GRID_ORIGINY - 46, 78, 39);
-    solve_button->setStyleSheet(BUTTON_STYLE.arg("#66cc66"));
-    solve_button->setCursor(Qt::PointingHandCursor);
+    solve_button = common::make_game_button(this, "Solve", QRect(W_WIDTH - 354, GRID_ORIGINY - 46, 78, 39),
+                                            BUTTON_STYLE.arg("#66cc66"));
     connect(solve_button, &QPushButton::clicked, this, &Nudgeboard::display_solution);
 
     show();
@@ -87,24 +85,16 @@ void Nudgeboard::initUI() {
     setStyleSheet("background-color: #010101;");
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        move(floor_div(available.width() - W_WIDTH, 2), floor_div(available.height() - W_HEIGHT, 2));
+        move(common::floor_div(available.width() - W_WIDTH, 2),
+             common::floor_div(available.height() - W_HEIGHT, 2));
     }
 }
 
-void Nudgeboard::clear_board() {
-    for (auto& row : board)
-        row.fill(-1);
-}
-
 void Nudgeboard::initialize_board() {
-    order = random_solvable_order(common::rng());
-    board = board_from_order(order);
+    game.new_game(common::rng());
 }
 
-void Nudgeboard::check_win() {
-    if (!is_goal(board))
-        return;
-    win = true;
+void Nudgeboard::show_win() {
     reset_button->hide();
     solve_button->hide();
     update();
@@ -119,7 +109,7 @@ QString Nudgeboard::win_text() const {
     return QString("CONGRATULATIONS \n\n You solved the puzzle in %1 seconds \n using %2 moves! \n\n Click "
                    "anywhere to play again.")
         .arg(elapsed_time / 1000)
-        .arg(moves);
+        .arg(game.moves());
 }
 
 void Nudgeboard::paintEvent(QPaintEvent*) {
@@ -128,7 +118,7 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(GRID_ORIGINX, GRID_ORIGINY, GRID_SIZE, GRID_SIZE), GRID_COLOUR);
 
     painter.setPen(MOVES_COLOUR);
-    painter.drawText(QPoint(192, 45), QString("Moves: %1").arg(moves));
+    painter.drawText(QPoint(192, 45), QString("Moves: %1").arg(game.moves()));
     const int seconds = elapsed_time / 1000;
     const int tenths = (elapsed_time % 1000) / 100;
     painter.setPen(TEXT_COLOUR);
@@ -140,7 +130,7 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     painter.setFont(numbers);
     for (int r = 0; r < CELL_COUNT; ++r)
         for (int c = 0; c < CELL_COUNT; ++c) {
-            const int value = board[r][c];
+            const int value = game.board()[r][c];
             const int x = GRID_ORIGINX + CELL_SIZE * c;
             const int y = GRID_ORIGINY + CELL_SIZE * r;
             if (value != 0)
@@ -154,7 +144,7 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
             painter.drawRect(x - 1, y - 1, CELL_SIZE + 2, CELL_SIZE + 2);
         }
 
-    if (win) {
+    if (game.won()) {
         // The clock stops when the overlay first shows, so it reads what the overlay says.
         timer->stop();
         painter.fillRect(rect(), OVERLAY_COLOUR);
@@ -167,26 +157,28 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
 void Nudgeboard::mousePressEvent(QMouseEvent* event) {
     if (solving)
         return;
-    if (win) {
+    if (game.won()) {
         play_again();
         return;
     }
-    const Cell cell = cell_at(event->position().toPoint());
-    if (cell.row < 0)
+    const Cell cell = cell_at(event->position());
+    const SlideResult slid = game.slide(cell.row, cell.col);
+    if (!slid.accepted)
         return;
-    const std::optional<int> shifted = slide_tiles(board, cell.row, cell.col);
-    if (!shifted)
-        return;
-    moves += *shifted;
-    check_win();
+    if (slid.outcome == Outcome::Won)
+        show_win();
     update();
 }
 
 void Nudgeboard::mouseMoveEvent(QMouseEvent* event) {
-    const Cell cell = cell_at(event->position().toPoint());
-    const Cell blank = find_empty_cell(board);
-    const bool slidable = cell.row >= 0 && blank.row >= 0 && (cell.row == blank.row || cell.col == blank.col);
+    const bool slidable = game.in_line_with_blank(cell_at(event->position()));
     setCursor(slidable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void Nudgeboard::closeEvent(QCloseEvent* event) {
+    // A closed window may live on (a dialog's parent, a test); its search has nobody to play for.
+    cancel_search = true;
+    QWidget::closeEvent(event);
 }
 
 void Nudgeboard::display_solution() {
@@ -199,13 +191,16 @@ void Nudgeboard::display_solution() {
 
     if (search_thread.joinable())
         search_thread.join();
-    search_thread = std::thread([this, start = board] {
+    cancel_search = false;
+    search_active = true;
+    search_thread = std::thread([this, start = game.board()] {
         std::optional<Path> path = a_star_search(start, &cancel_search);
         // Queued to the window's thread; a window being destroyed has joined this thread first,
         // and Qt drops events still posted to it.
         QMetaObject::invokeMethod(
             this, [this, path = std::move(path)]() mutable { search_finished(std::move(path)); },
             Qt::QueuedConnection);
+        search_active = false;
     });
 }
 
@@ -228,8 +223,7 @@ void Nudgeboard::search_finished(std::optional<Path> path) {
 void Nudgeboard::solution_step() {
     const std::size_t length = solution_path ? solution_path->size() : 0;
     if (static_cast<std::size_t>(solution_index) < length) {
-        apply_path(board, Path{(*solution_path)[static_cast<std::size_t>(solution_index)]});
-        ++moves;
+        game.move_blank((*solution_path)[static_cast<std::size_t>(solution_index)]);
         ++solution_index;
         update();
         return;
@@ -238,13 +232,11 @@ void Nudgeboard::solution_step() {
     solution_timer->stop();
     solve_button->setEnabled(true);
     reset_button->setEnabled(true);
-    check_win();
+    if (game.check_win() == Outcome::Won)
+        show_win();
 }
 
 void Nudgeboard::play_again() {
-    clear_board();
-    moves = 0;
-    win = false;
     solution_path = Path{};
     solution_index = 0;
     initialize_board();

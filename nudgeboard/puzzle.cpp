@@ -70,23 +70,26 @@ Cell find_empty_cell(const Board& board) {
     return {};
 }
 
-std::optional<int> slide_tiles(Board& board, int row, int col) {
+bool in_line_with_blank(const Board& board, int row, int col) {
     if (row < 0 || row >= CELL_COUNT || col < 0 || col >= CELL_COUNT)
+        return false;
+    const Cell blank = find_empty_cell(board);
+    return blank.row >= 0 && (row == blank.row || col == blank.col);
+}
+
+std::optional<int> slide_tiles(Board& board, int row, int col) {
+    if (!in_line_with_blank(board, row, col))
         return std::nullopt;
     const Cell blank = find_empty_cell(board);
-    if (blank.row < 0)
-        return std::nullopt;
     int count = 0;
     if (row == blank.row) {
         const int step = col < blank.col ? -1 : 1;
         for (int c = blank.col; c != col; c += step, ++count)
             board[row][c] = board[row][c + step];
-    } else if (col == blank.col) {
+    } else {
         const int step = row < blank.row ? -1 : 1;
         for (int r = blank.row; r != row; r += step, ++count)
             board[r][col] = board[r + step][col];
-    } else {
-        return std::nullopt;
     }
     board[row][col] = 0;
     return count;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace common {
 class Random;
@@ -24,6 +25,9 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// The positions (0 to 15, row-major) that the blank moves into, first move first.
+using Path = std::vector<int>;
+
 Order flatten(const Board& board);
 Board board_from_order(const Order& order);
 
@@ -44,6 +48,10 @@ Order random_solvable_order(common::Random& random);
 
 // The first cell holding the blank in row-major order; (-1, -1) when there is none.
 Cell find_empty_cell(const Board& board);
+
+// Whether (row, col) lies in the blank's row or column, the blank's own cell included: the cells
+// a press slides from. False off the grid and on a board without a blank.
+bool in_line_with_blank(const Board& board, int row, int col);
 
 // A press on cell (row, col): when it lies in the blank's row or column, the tiles from it up to
 // the blank each move one cell toward the blank (the one nearest the blank first) and the pressed

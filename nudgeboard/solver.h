@@ -11,9 +11,6 @@
 
 namespace nudgeboard {
 
-// The positions (0 to 15, row-major) that the blank moves into, first move first.
-using Path = std::vector<int>;
-
 // 1, 2, ..., 15 and the blank bottom right.
 inline constexpr Order GOAL_STATE = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};
 

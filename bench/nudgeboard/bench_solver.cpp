@@ -8,8 +8,8 @@
 // by the allocation hooks below, so both versions are measured the same way. Times are the
 // processor time of the search (the wall clock is totalled too).
 
-#include "baseline.h"
 #include "common/random.h"
+#include "nudgeboard/baseline.h"
 #include "nudgeboard/solver.h"
 
 #include <algorithm>
@@ -142,7 +142,7 @@ int main(int argc, char* argv[]) {
         const Figures fast = measure(
             [&](nudgeboard::SearchStats& s) { return nudgeboard::a_star_search(board, nullptr, &s); });
         const Figures base = measure(
-            [&](nudgeboard::SearchStats& s) { return nudgeboard_bench::baseline_a_star_search(board, &s); });
+            [&](nudgeboard::SearchStats& s) { return nudgeboard::baseline_a_star_search(board, &s); });
         const bool same = fast.path && fast.path == base.path;
         differing += same ? 0 : 1;
         std::printf("%5d %4zu | %10llu %9.1f %9.1f %6.1f | %10llu %9.1f %9.1f %6.1f | %5.2fx %5s\n", i,

@@ -1,5 +1,5 @@
-#include "bench/nudgeboard/baseline.h"
 #include "common/random.h"
+#include "nudgeboard/baseline.h"
 #include "nudgeboard/solver.h"
 
 #include <QtTest>
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(is_goal(board));
         QCOMPARE(a_star_search(start), path);
         SearchStats straightforward;
-        QCOMPARE(nudgeboard_bench::baseline_a_star_search(start, &straightforward), path);
+        QCOMPARE(baseline_a_star_search(start, &straightforward), path);
         QCOMPARE(stats.pushed, straightforward.pushed);
         QCOMPARE(stats.popped, straightforward.popped);
     }

@@ -28,9 +28,16 @@ void fire(QTimer* timer) {
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
 }
 
-void hover(Nudgeboard& w, QPoint at) {
+void hover(Nudgeboard& w, QPointF at) {
     QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &move);
+}
+
+// A press at a position between pixels, as a tablet or a scaled screen reports it.
+void press(Nudgeboard& w, QPointF at) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&w, &down);
 }
 
 } // namespace
@@ -45,9 +52,9 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.windowTitle(), QString("Nudgeboard"));
         QCOMPARE(w.size(), QSize(1024, 768));
-        QVERIFY(is_solvable(w.order));
-        QCOMPARE(flatten(w.board), w.order);
-        QCOMPARE(w.moves, 0);
+        QVERIFY(is_solvable(w.game.deal()));
+        QCOMPARE(flatten(w.game.board()), w.game.deal());
+        QCOMPARE(w.game.moves(), 0);
         QCOMPARE(w.elapsed_time, 0);
         QVERIFY(w.timer->isActive());
         QCOMPARE(w.timer->interval(), 100);
@@ -63,7 +70,7 @@ private slots:
         // The deal comes from the shared random source.
         common::rng().seed(11);
         Nudgeboard again;
-        QCOMPARE(again.order, w.order);
+        QCOMPARE(again.game.deal(), w.game.deal());
     }
 
     void clicks_data() {
@@ -83,50 +90,77 @@ private slots:
         QFETCH(int, added);
         QFETCH(Order, after);
         Nudgeboard w;
-        w.board = board_from_order(GOAL);
-        w.moves = 5;
+        w.game = Game(board_from_order(GOAL), 5);
         click(w, centre_of(row, col));
-        QCOMPARE(flatten(w.board), after);
-        QCOMPARE(w.moves, 5 + added);
-        QVERIFY(!w.win); // the goal was there before, but only a slide or the blank runs the test
+        QCOMPARE(flatten(w.game.board()), after);
+        QCOMPARE(w.game.moves(), 5 + added);
+        QVERIFY(!w.game.won()); // the goal was there before, but only a slide or the blank runs the test
     }
 
     void presses_off_the_grid_and_the_cell_edges() {
         Nudgeboard w;
-        w.board = board_from_order(GOAL);
+        w.game = Game(board_from_order(GOAL));
         click(w, {191, 690}); // one pixel left of the bottom row
         click(w, {500, 700}); // one pixel below the grid
-        QCOMPARE(flatten(w.board), GOAL);
+        QCOMPARE(flatten(w.game.board()), GOAL);
         click(w, {192, 699}); // the bottom-left pixel of the grid
-        QCOMPARE(w.board[3][0], 0);
-        QCOMPARE(w.moves, 3);
+        QCOMPARE(w.game.board()[3][0], 0);
+        QCOMPARE(w.game.moves(), 3);
         click(w, {831, 699}); // the bottom-right pixel
-        QCOMPARE(flatten(w.board), GOAL);
-        QCOMPARE(w.moves, 6);
+        QCOMPARE(flatten(w.game.board()), GOAL);
+        QCOMPARE(w.game.moves(), 6);
+    }
+
+    // A position between pixels lies in the pixel it is in: a fraction left of or above the grid is
+    // off it, a fraction inside its last column or row is on it.
+    void fractional_positions_data() {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<Order>("after");
+        QTest::addColumn<bool>("hand");
+        QTest::newRow("a fraction left of the bottom row")
+            << QPointF(191.6, 690.0) << 0 << TWO_FROM_GOAL << false;
+        QTest::newRow("a fraction above the blank's column")
+            << QPointF(400.0, 59.6) << 0 << TWO_FROM_GOAL << false;
+        QTest::newRow("in the last pixel column of the grid") << QPointF(831.6, 690.0) << 2 << GOAL << true;
+        QTest::newRow("in the last pixel row of the grid")
+            << QPointF(400.0, 699.6) << 0 << TWO_FROM_GOAL << true; // the blank's own cell
+    }
+    void fractional_positions() {
+        QFETCH(QPointF, at);
+        QFETCH(int, added);
+        QFETCH(Order, after);
+        QFETCH(bool, hand);
+        Nudgeboard w;
+        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        hover(w, at);
+        QCOMPARE(w.cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        press(w, at);
+        QCOMPARE(flatten(w.game.board()), after);
+        QCOMPARE(w.game.moves(), added);
     }
 
     void click_on_the_blank_runs_the_win_test() {
         Nudgeboard w;
-        w.board = board_from_order(TWO_FROM_GOAL);
+        w.game = Game(board_from_order(TWO_FROM_GOAL));
         click(w, centre_of(3, 1));
-        QCOMPARE(flatten(w.board), TWO_FROM_GOAL);
-        QCOMPARE(w.moves, 0);
-        QVERIFY(!w.win);
+        QCOMPARE(flatten(w.game.board()), TWO_FROM_GOAL);
+        QCOMPARE(w.game.moves(), 0);
+        QVERIFY(!w.game.won());
 
-        w.board = board_from_order(GOAL);
+        w.game = Game(board_from_order(GOAL));
         click(w, centre_of(3, 3));
-        QCOMPARE(w.moves, 0);
-        QVERIFY(w.win);
+        QCOMPARE(w.game.moves(), 0);
+        QVERIFY(w.game.won());
     }
 
     void win_shows_the_overlay_and_freezes_the_clock() {
         Nudgeboard w;
-        w.board = board_from_order(TWO_FROM_GOAL);
-        w.moves = 40;
+        w.game = Game(board_from_order(TWO_FROM_GOAL), 40);
         w.elapsed_time = 12300;
         click(w, centre_of(3, 3));
-        QVERIFY(w.win);
-        QCOMPARE(w.moves, 42);
+        QVERIFY(w.game.won());
+        QCOMPARE(w.game.moves(), 42);
         QVERIFY(w.reset_button->isHidden());
         QVERIFY(w.solve_button->isHidden());
         QCOMPARE(w.win_text(), QString("CONGRATULATIONS \n\n You solved the puzzle in 12 seconds \n using 42 "
@@ -141,19 +175,19 @@ private slots:
 
     void click_after_a_win_starts_a_new_game() {
         Nudgeboard w;
-        w.board = board_from_order(GOAL);
+        w.game = Game(board_from_order(GOAL));
         click(w, centre_of(3, 3));
         w.grab();
-        QVERIFY(w.win);
+        QVERIFY(w.game.won());
         w.elapsed_time = 5000;
 
         click(w, {790, 30}); // where Reset was
-        QVERIFY(!w.win);
-        QCOMPARE(w.moves, 0);
+        QVERIFY(!w.game.won());
+        QCOMPARE(w.game.moves(), 0);
         QCOMPARE(w.elapsed_time, 0);
         QVERIFY(w.timer->isActive());
-        QVERIFY(is_solvable(w.order));
-        QCOMPARE(flatten(w.board), w.order);
+        QVERIFY(is_solvable(w.game.deal()));
+        QCOMPARE(flatten(w.game.board()), w.game.deal());
         QVERIFY(w.reset_button->isVisible());
         QVERIFY(w.solve_button->isVisible());
         QCOMPARE(w.solution_path, std::optional<Path>(Path{}));
@@ -161,13 +195,13 @@ private slots:
 
     void reset_deals_again() {
         Nudgeboard w;
-        w.moves = 7;
+        w.game = Game(w.game.board(), 7);
         w.elapsed_time = 2500;
         QTest::mouseClick(w.reset_button, Qt::LeftButton);
-        QCOMPARE(w.moves, 0);
+        QCOMPARE(w.game.moves(), 0);
         QCOMPARE(w.elapsed_time, 0);
-        QCOMPARE(flatten(w.board), w.order);
-        QVERIFY(is_solvable(w.order));
+        QCOMPARE(flatten(w.game.board()), w.game.deal());
+        QVERIFY(is_solvable(w.game.deal()));
     }
 
     void clock_counts_ticks() {
@@ -181,8 +215,8 @@ private slots:
     // buttons are dead meanwhile, and the clock keeps going.
     void solve_plays_one_move_per_tick() {
         Nudgeboard w;
-        for (int game = 0; game < 3; ++game) {
-            w.board = board_from_order(TWO_FROM_GOAL);
+        for (int round = 0; round < 3; ++round) {
+            w.game = Game(board_from_order(TWO_FROM_GOAL));
             QTest::mouseClick(w.solve_button, Qt::LeftButton);
             QVERIFY(w.solving);
             QVERIFY(!w.solve_button->isEnabled());
@@ -193,44 +227,44 @@ private slots:
             QCOMPARE(w.solution_timer->interval(), 600);
 
             click(w, centre_of(3, 0)); // would slide a tile if play were on
-            QCOMPARE(flatten(w.board), TWO_FROM_GOAL);
+            QCOMPARE(flatten(w.game.board()), TWO_FROM_GOAL);
             const int clock = w.elapsed_time;
             fire(w.timer);
             QCOMPARE(w.elapsed_time, clock + 100);
 
             fire(w.solution_timer);
-            QCOMPARE(w.moves, 1);
+            QCOMPARE(w.game.moves(), 1);
             QCOMPARE(w.solution_index, 1);
             fire(w.solution_timer);
-            QCOMPARE(w.moves, 2);
-            QVERIFY(is_goal(w.board));
-            QVERIFY(!w.win); // the win test comes one tick after the last move
+            QCOMPARE(w.game.moves(), 2);
+            QVERIFY(is_goal(w.game.board()));
+            QVERIFY(!w.game.won()); // the win test comes one tick after the last move
             fire(w.solution_timer);
-            QVERIFY(w.win);
+            QVERIFY(w.game.won());
             QVERIFY(!w.solving);
             QVERIFY(!w.solution_timer->isActive());
             QVERIFY(w.solve_button->isEnabled());
 
             click(w, {10, 10});
-            QVERIFY(!w.win);
+            QVERIFY(!w.game.won());
             QCOMPARE(w.solution_index, 0);
         }
     }
 
     void solve_on_the_goal_wins_after_one_tick() {
         Nudgeboard w;
-        w.board = board_from_order(GOAL);
+        w.game = Game(board_from_order(GOAL));
         w.display_solution();
         w.wait_for_search();
         QCOMPARE(w.solution_path, std::optional<Path>(Path{}));
         fire(w.solution_timer);
-        QVERIFY(w.win);
-        QCOMPARE(w.moves, 0);
+        QVERIFY(w.game.won());
+        QCOMPARE(w.game.moves(), 0);
     }
 
     void cursor_follows_the_blank_row_and_column() {
         Nudgeboard w;
-        w.board = board_from_order(TWO_FROM_GOAL);
+        w.game = Game(board_from_order(TWO_FROM_GOAL));
         hover(w, centre_of(3, 3));
         QCOMPARE(w.cursor().shape(), Qt::PointingHandCursor);
         hover(w, centre_of(0, 1));
@@ -244,16 +278,21 @@ private slots:
         QCOMPARE(w.reset_button->cursor().shape(), Qt::PointingHandCursor);
     }
 
-    // A window closed while a long search runs stops the search and goes away (a search left
-    // running would keep this test busy for seconds, and under the sanitizers for minutes); the
-    // result the stopped search posts is never delivered to the dead window.
+    // A window closed while a long search runs, and kept alive (a parent may hold it), stops the
+    // search: the thread ends within moments, not the seconds (under the sanitizers minutes) the
+    // search would take, and it hands back no path, so nothing is played.
     void closing_during_a_search() {
         common::rng().seed(1); // a deal whose search takes millions of entries
         auto w = std::make_unique<Nudgeboard>();
         w->display_solution();
         QVERIFY(w->solving);
+        QVERIFY(w->search_running());
         QVERIFY(!w->solution_path.has_value());
         w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->search_running(), 10000);
+        QCoreApplication::sendPostedEvents(w.get(), QEvent::MetaCall);
+        QCOMPARE(w->solution_path, std::optional<Path>(Path{}));
+        QCOMPARE(flatten(w->game.board()), w->game.deal());
         w.reset();
         QCoreApplication::processEvents();
     }

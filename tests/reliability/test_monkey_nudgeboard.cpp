@@ -1,6 +1,7 @@
 #include "monkey.h"
 
 #include "common/random.h"
+#include "common/window.h"
 #include "nudgeboard/Nudgeboard.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ constexpr int EVENTS = 4000;
 
 // Where the grid lies in the window.
 constexpr int CELL_SIZE = 160;
-constexpr int GRID_ORIGINX = (1024 - CELL_SIZE * CELL_COUNT) / 2;
+constexpr int GRID_ORIGINX = (common::W_WIDTH - CELL_SIZE * CELL_COUNT) / 2;
 constexpr int GRID_ORIGINY = 60;
 
 std::optional<nudgeboard::Cell> cell_at(QPoint p) {
@@ -47,29 +48,34 @@ bool searching(const Nudgeboard& w) {
 
 // Everything that must hold between two events; empty when it all holds.
 QString fault_in(const Nudgeboard& w) {
-    const nudgeboard::Order order = nudgeboard::flatten(w.board);
+    const nudgeboard::Order order = nudgeboard::flatten(w.game.board());
     if (!nudgeboard::is_permutation(order))
         return QStringLiteral("the cells are not 0 to 15 once each");
     // Sliding never leaves the positions that can reach the goal.
     if (!nudgeboard::is_solvable(order))
         return QStringLiteral("an unsolvable position");
-    if (w.moves < 0)
-        return QStringLiteral("%1 moves").arg(w.moves);
+    // The game's record of its moves leads from its deal to its board, one entry a move.
+    nudgeboard::Board replayed = nudgeboard::board_from_order(w.game.deal());
+    if (!nudgeboard::apply_path(replayed, w.game.moves_played()) || replayed != w.game.board() ||
+        static_cast<std::size_t>(w.game.moves()) != w.game.moves_played().size())
+        return QStringLiteral("the moves played do not lead from the deal to the board");
+    if (w.game.moves() < 0)
+        return QStringLiteral("%1 moves").arg(w.game.moves());
     if (w.elapsed_time < 0 || w.elapsed_time % 100 != 0)
         return QStringLiteral("clock at %1 ms").arg(w.elapsed_time);
 
-    const bool goal = nudgeboard::is_goal(w.board);
-    if (w.win && !goal)
+    const bool goal = nudgeboard::is_goal(w.game.board());
+    if (w.game.won() && !goal)
         return QStringLiteral("won on a position that is not the goal");
     // The playback's last move reaches the goal; the step after it ends the playback and the game.
-    if (goal && !w.win && !w.solving)
+    if (goal && !w.game.won() && !w.solving)
         return QStringLiteral("the goal is reached and nothing says so");
-    if (w.win && w.solving)
+    if (w.game.won() && w.solving)
         return QStringLiteral("won while the solution still plays");
-    if (w.reset_button->isHidden() != w.win || w.solve_button->isHidden() != w.win)
+    if (w.reset_button->isHidden() != w.game.won() || w.solve_button->isHidden() != w.game.won())
         return QStringLiteral("Reset and Solve %1 after %2")
             .arg(w.reset_button->isHidden() ? "hidden" : "shown")
-            .arg(w.win ? "a win" : "no win");
+            .arg(w.game.won() ? "a win" : "no win");
     if (w.reset_button->isEnabled() == w.solving || w.solve_button->isEnabled() == w.solving)
         return QStringLiteral("Reset and Solve %1 while %2solving")
             .arg(w.solve_button->isEnabled() ? "enabled" : "disabled")
@@ -77,9 +83,9 @@ QString fault_in(const Nudgeboard& w) {
     if (!w.solving && w.solution_timer->isActive())
         return QStringLiteral("the playback timer runs with no solution playing");
     // The overlay stops the clock when it is first painted.
-    if (w.win && w.timer->isActive())
+    if (w.game.won() && w.timer->isActive())
         return QStringLiteral("the clock runs on after the win");
-    if (!w.win && !w.timer->isActive())
+    if (!w.game.won() && !w.timer->isActive())
         return QStringLiteral("the clock stands during a game");
     if (w.solution_timer->isActive()) {
         const std::size_t length = w.solution_path ? w.solution_path->size() : 0;
@@ -106,9 +112,9 @@ private slots:
         int wins = 0;
         qint64 search_ms = 0;
         for (m.event = 1; m.event <= EVENTS; ++m.event) {
-            const Board board_before = w.board;
-            const int moves_before = w.moves;
-            const bool was_won = w.win;
+            const Board board_before = w.game.board();
+            const int moves_before = w.game.moves();
+            const bool was_won = w.game.won();
             const bool was_solving = w.solving;
             const int index_before = w.solution_index;
             std::optional<nudgeboard::Cell> pressed_cell;
@@ -120,7 +126,8 @@ private slots:
             if (roll < 45) {
                 // Mostly presses that slide, some anywhere (the buttons included, seldom: each Solve
                 // costs a whole search).
-                const QPoint p = m.chance(60) ? in_line_with_the_blank(m, w.board) : m.pointer_target(w, 5);
+                const QPoint p =
+                    m.chance(60) ? in_line_with_the_blank(m, w.game.board()) : m.pointer_target(w, 5);
                 pressed_cell = cell_at(p);
                 m.click(w, p, Qt::LeftButton);
             } else if (roll < 50) {
@@ -160,7 +167,7 @@ private slots:
                 const int shifted =
                     nudgeboard::slide_tiles(expected, pressed_cell->row, pressed_cell->col).value_or(0);
                 slides += shifted > 0;
-                if (w.board != expected || w.moves != moves_before + shifted)
+                if (w.game.board() != expected || w.game.moves() != moves_before + shifted)
                     fault = QStringLiteral("a press on cell (%1, %2) did not slide by the rules")
                                 .arg(pressed_cell->row)
                                 .arg(pressed_cell->col);
@@ -168,14 +175,14 @@ private slots:
             // A playback step is one move of the blank to a neighbouring cell.
             if (fault.isEmpty() && was_solving && w.solving && w.solution_index == index_before + 1) {
                 const nudgeboard::Cell from = nudgeboard::find_empty_cell(board_before);
-                const nudgeboard::Cell to = nudgeboard::find_empty_cell(w.board);
+                const nudgeboard::Cell to = nudgeboard::find_empty_cell(w.game.board());
                 if (std::abs(from.row - to.row) + std::abs(from.col - to.col) != 1 ||
-                    w.moves != moves_before + 1)
+                    w.game.moves() != moves_before + 1)
                     fault = QStringLiteral("playback step %1 is not one move").arg(w.solution_index);
             }
-            if (fault.isEmpty() && was_solving && !w.solving && !w.win)
+            if (fault.isEmpty() && was_solving && !w.solving && !w.game.won())
                 fault = QStringLiteral("the solution played out without reaching the goal");
-            wins += w.win && !was_won;
+            wins += w.game.won() && !was_won;
             if (!fault.isEmpty())
                 QFAIL(qPrintable(m.failure(fault)));
         }

@@ -4,9 +4,7 @@
 #include <queue>
 #include <unordered_map>
 
-namespace nudgeboard_bench {
-
-using namespace nudgeboard;
+namespace nudgeboard {
 
 namespace {
 
@@ -94,4 +92,4 @@ std::optional<Path> baseline_a_star_search(const Board& board, SearchStats* stat
     return result;
 }
 
-} // namespace nudgeboard_bench
+} // namespace nudgeboard
