@@ -1,28 +1,29 @@
 #include "Plopline.h"
 
-#include "computer.h"
 #include "menu_config.h"
-#include "minimax.h"
 
+#include "common/game_button.h"
 #include "common/random.h"
 #include "common/start_menu.h"
+#include "common/window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
+#include <cmath>
 
+using common::W_HEIGHT;
+using common::W_WIDTH;
 using plopline::COLS;
+using plopline::Outcome;
 using plopline::RED;
 using plopline::ROWS;
 using plopline::YELLOW;
 
 namespace {
 
-constexpr int W_WIDTH = 1024;
-constexpr int W_HEIGHT = 768;
 constexpr int TILE_SIZE = 96;
 constexpr int SPACING = 12;
 constexpr int DISC_SIZE = TILE_SIZE - SPACING;
@@ -45,6 +46,26 @@ const QColor& disc_color(int player) {
     return player == RED ? RED_COLOR : YELLOW_COLOR;
 }
 
+QString result_text(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::RedWins:
+        return QStringLiteral("Red Player Wins!");
+    case Outcome::YellowWins:
+        return QStringLiteral("Yellow Player Wins!");
+    case Outcome::Draw:
+        return QStringLiteral("It's a Draw!");
+    case Outcome::Playing:
+        break;
+    }
+    return {};
+}
+
+// The pixel column under the pointer. Positions come as fractions; a pointer a little left of a
+// column's first pixel is not in it yet.
+int pointer_x(const QMouseEvent* event) {
+    return static_cast<int>(std::floor(event->position().x()));
+}
+
 } // namespace
 
 Plopline::Plopline(QWidget* parent)
@@ -65,15 +86,17 @@ Plopline::Plopline(QWidget* parent)
     result_label->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
 
     menu = new common::StartMenu(this, plopline::MENU);
-    menu_button = menu->menu_button();
     connect(menu, &common::StartMenu::reset_requested, this, &Plopline::reset_game);
-    connect(menu, &common::StartMenu::level_chosen, this,
-            [this](const QString& level) { difficulty = level; });
+    // The menu's text becomes a level here, once per choice.
+    const auto take_level = [this](const QString& text) {
+        if (const auto level = plopline::level_from_name(text.toStdString()))
+            level_ = *level;
+    };
+    take_level(menu->level());
+    connect(menu, &common::StartMenu::level_chosen, this, take_level);
 
-    restart_button = new QPushButton(QStringLiteral("Restart"), this);
-    restart_button->setGeometry(RESTART_BUTTON_RECT);
-    restart_button->setStyleSheet(QString::fromLatin1(plopline::BUTTON_STYLE));
-    restart_button->setCursor(Qt::PointingHandCursor);
+    restart_button = common::make_game_button(this, QStringLiteral("Restart"), RESTART_BUTTON_RECT,
+                                              plopline::BUTTON_STYLE);
     connect(restart_button, &QPushButton::clicked, this, &Plopline::reset_game);
 
     // Last, so that the start menu lies above every other child.
@@ -81,16 +104,18 @@ Plopline::Plopline(QWidget* parent)
 }
 
 int Plopline::get_column_from_position(int x) const {
-    if (x < offset_x || x > offset_x + TILE_SIZE * COLS)
-        return -1;
+    const int right_edge = offset_x + TILE_SIZE * COLS;
     // The right edge itself still belongs to the last column.
-    return std::min((x - offset_x) / TILE_SIZE, COLS - 1);
+    if (x == right_edge)
+        return COLS - 1;
+    const int col = common::floor_div(x - offset_x, TILE_SIZE);
+    return col >= 0 && col < COLS ? col : -1;
 }
 
 void Plopline::drop_piece(int col) {
-    if (animating || win_flag != 0)
+    if (animating || game.is_over())
         return;
-    const int row = board.get_next_open_row(col);
+    const int row = game.board().get_next_open_row(col);
     if (row < 0)
         return;
     animating = true;
@@ -121,21 +146,14 @@ void Plopline::animate_piece() {
     if (animation_current_row < animation_target_row)
         return;
 
+    // The disc has landed: only now does it enter the game.
     animation_timer.stop();
     animating = false;
-    board[animation_target_row][animation_col] = current_player;
+    const plopline::PlayResult result = game.play(animation_col);
     selected_col = -1;
     update();
-    if (board.check_win(animation_target_row, animation_col)) {
-        win_flag = current_player;
-        result_label->setText(current_player == RED ? QStringLiteral("Red Player Wins!")
-                                                    : QStringLiteral("Yellow Player Wins!"));
-    } else if (board.check_draw()) {
-        win_flag = -1;
-        result_label->setText(QStringLiteral("It's a Draw!"));
-    } else {
-        current_player = plopline::other_player(current_player);
-    }
+    if (result.placed && result.outcome != Outcome::Playing)
+        result_label->setText(result_text(result.outcome));
 
     if (reply_after_landing) {
         reply_after_landing = false;
@@ -144,10 +162,8 @@ void Plopline::animate_piece() {
 }
 
 void Plopline::reset_game() {
-    board.clear();
-    current_player = RED;
+    game.reset();
     selected_col = -1;
-    win_flag = 0;
     result_label->clear();
     // A fall in progress ends with the game it belonged to; otherwise its disc would land in
     // the new, empty grid.
@@ -157,8 +173,12 @@ void Plopline::reset_game() {
     update();
 }
 
+bool Plopline::computer_to_move() const {
+    return level_ != plopline::Level::Local && game.current_player() == YELLOW;
+}
+
 void Plopline::handle_ai_turn() {
-    if (win_flag != 0 || !computer_level() || current_player != YELLOW)
+    if (game.is_over() || !computer_to_move())
         return;
     selected_col = -1;
     update();
@@ -166,25 +186,7 @@ void Plopline::handle_ai_turn() {
 }
 
 void Plopline::ai_move() {
-    if (difficulty == QLatin1String("Easy"))
-        ai_easy();
-    else if (difficulty == QLatin1String("Medium"))
-        ai_medium();
-    else if (difficulty == QLatin1String("Hard") || difficulty == QLatin1String("Master"))
-        ai_minimax();
-}
-
-void Plopline::ai_easy() {
-    play_column(plopline::ai_easy(board, common::rng()));
-}
-
-void Plopline::ai_medium() {
-    play_column(plopline::ai_medium(board, current_player, common::rng()));
-}
-
-void Plopline::ai_minimax() {
-    const auto level = difficulty == QLatin1String("Hard") ? plopline::Level::Hard : plopline::Level::Master;
-    play_column(plopline::ai_minimax(board, level).column);
+    play_column(plopline::choose_column(game.board(), level_, common::rng()));
 }
 
 void Plopline::play_column(int col) {
@@ -211,11 +213,12 @@ void Plopline::draw_board(QPainter& painter) const {
     painter.drawRect(offset_x - SPACING, offset_y - SPACING, TILE_SIZE * COLS + 2 * SPACING,
                      TILE_SIZE * ROWS + 2 * SPACING);
 
-    if (win_flag == 0 && selected_col >= 0 && !animating) {
-        painter.setBrush(disc_color(current_player));
+    if (!game.is_over() && selected_col >= 0 && !animating) {
+        painter.setBrush(disc_color(game.current_player()));
         painter.drawEllipse(disc_rect(selected_col, offset_y - TILE_SIZE - 5));
     }
 
+    const plopline::Board& board = game.board();
     for (int row = 0; row < ROWS; ++row) {
         for (int col = 0; col < COLS; ++col) {
             painter.setBrush(HOLE_COLOR);
@@ -227,39 +230,47 @@ void Plopline::draw_board(QPainter& painter) const {
         }
     }
 
+    // The falling disc is the mover's: the turn passes only when it lands.
     if (animating) {
         const int y =
             animation_current_row < 0 ? offset_y - TILE_SIZE + DISC_INSET : row_y(animation_current_row);
-        painter.setBrush(disc_color(current_player));
+        painter.setBrush(disc_color(game.current_player()));
         painter.drawEllipse(disc_rect(animation_col, y));
     }
 }
 
 void Plopline::mouseMoveEvent(QMouseEvent* event) {
-    const int col = get_column_from_position(event->position().toPoint().x());
+    const int col = get_column_from_position(pointer_x(event));
     if (col == selected_col || animating)
         return;
     // The preview stays still while the computer is to move.
-    if (computer_level() && current_player == YELLOW)
+    if (computer_to_move())
         return;
     selected_col = col;
     update();
 }
 
 void Plopline::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || win_flag != 0)
+    if (event->button() != Qt::LeftButton || game.is_over())
         return;
     // Yellow is the computer's colour in a computer level: the person waits for its reply.
-    if (computer_level() && current_player == YELLOW)
+    if (computer_to_move())
         return;
-    const int col = get_column_from_position(event->position().toPoint().x());
+    const int col = get_column_from_position(pointer_x(event));
     if (col != -1)
         drop_piece(col);
 }
 
 void Plopline::init_menu() {
     menu->build_overlay();
-    menu_screen = menu->screen();
+}
+
+QWidget* Plopline::menu_screen() const {
+    return menu->screen();
+}
+
+QPushButton* Plopline::menu_button() const {
+    return menu->menu_button();
 }
 
 void Plopline::toggle_menu() {

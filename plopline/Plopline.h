@@ -1,6 +1,7 @@
 #pragma once
 
-#include "board.h"
+#include "computer.h"
+#include "game.h"
 
 #include <QColor>
 #include <QString>
@@ -16,9 +17,10 @@ class StartMenu;
 }
 
 // The four-in-a-row window: the grid with its preview disc, the falling-disc animation, the
-// result line, Restart and Menu, the start menu, and the computer's replies. The rules and the
-// computer's choices live in the engine (board.h, computer.h, minimax.h); this class turns
-// input into engine calls and engine state into pixels.
+// result line, Restart and Menu, the start menu, and the computer's replies. The game itself (grid,
+// turn, outcome) is the engine's plopline::Game; this class keeps only what the screen needs
+// besides (the preview column, the falling disc, the timers), turns input into game calls and the
+// game into pixels.
 //
 // The state is public so that tests can set up and read a game directly.
 class Plopline : public QWidget {
@@ -28,18 +30,20 @@ public:
 
     // Window x coordinate to column 0 to 6, or -1 outside the columns; y never matters.
     int get_column_from_position(int x) const;
-    // Starts the fall of a disc of current_player into `col`, or does nothing.
+    // Starts the fall of a disc of the side to move into `col`, or does nothing. The disc enters
+    // the game when it lands.
     void drop_piece(int col);
     void draw_board(QPainter& painter) const;
 
     // The computer's turn, when it is yellow's turn in a computer level.
     void handle_ai_turn();
     void ai_move();
-    void ai_easy();
-    void ai_medium();
-    void ai_minimax();
 
     void init_menu();
+    QWidget* menu_screen() const;
+    QPushButton* menu_button() const;
+    // Who plays yellow, as last chosen on the start menu.
+    plopline::Level level() const { return level_; }
 
     // What the reply timer of drop number `serial` does when it fires.
     void on_reply_timer(int serial);
@@ -52,11 +56,8 @@ public slots:
     void set_difficulty(const QString& level);
 
 public:
-    plopline::Board board;
-    int current_player = plopline::RED;
+    plopline::Game game;
     int selected_col = -1;
-    int win_flag = 0; // 0 while playing, the winner 1 or 2, or -1 after a draw
-    QString difficulty = QStringLiteral("Medium");
     int offset_x;
     int offset_y;
     bool animating = false;
@@ -66,9 +67,7 @@ public:
     int animation_col = -1;
     QColor board_color{0, 70, 160};
     QLabel* result_label = nullptr;
-    QPushButton* menu_button = nullptr;
     QPushButton* restart_button = nullptr;
-    QWidget* menu_screen = nullptr;
     common::StartMenu* menu = nullptr;
 
     // The number of the drop whose disc is falling (or fell last), and whether its reply timer
@@ -82,6 +81,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool computer_level() const { return difficulty != QLatin1String("Local"); }
+    bool computer_to_move() const;
     void play_column(int col);
+
+    plopline::Level level_ = plopline::Level::Medium;
 };

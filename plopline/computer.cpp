@@ -7,7 +7,7 @@
 namespace plopline {
 
 std::optional<Level> level_from_name(std::string_view name) {
-    for (const Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Master})
+    for (const Level level : {Level::Local, Level::Easy, Level::Medium, Level::Hard, Level::Master})
         if (name == level_name(level))
             return level;
     return std::nullopt;
@@ -15,6 +15,8 @@ std::optional<Level> level_from_name(std::string_view name) {
 
 const char* level_name(Level level) {
     switch (level) {
+    case Level::Local:
+        return "Local";
     case Level::Easy:
         return "Easy";
     case Level::Medium:
@@ -50,6 +52,8 @@ int ai_medium(Board& board, int player, common::Random& random) {
 int choose_column(const Board& board, Level level, common::Random& random) {
     Board trial = board;
     switch (level) {
+    case Level::Local:
+        return -1;
     case Level::Easy:
         return ai_easy(trial, random);
     case Level::Medium:

@@ -11,11 +11,12 @@ class Random;
 
 namespace plopline {
 
-// The strengths of the computer, which always plays yellow. ("Local", two people, has no
-// strategy and is not a Level.)
-enum class Level { Easy, Medium, Hard, Master };
+// Who plays yellow: a second person at the same mouse (Local), or the computer at one of its
+// strengths.
+enum class Level { Local, Easy, Medium, Hard, Master };
 
-// "Easy", "Medium", "Hard" or "Master" as the level menu spells them; anything else gives none.
+// "Local", "Easy", "Medium", "Hard" or "Master" as the level menu spells them; anything else gives
+// none.
 std::optional<Level> level_from_name(std::string_view name);
 const char* level_name(Level level);
 
@@ -28,7 +29,8 @@ int ai_easy(const Board& board, common::Random& random);
 int ai_medium(Board& board, int player, common::Random& random);
 
 // The column the computer (yellow) plays at `level` on `board`, or -1 when every column is
-// full. The board is not changed. This is the one call a tool needs.
+// full or nobody but people play (Local). The board is not changed. This is the one call the
+// window and the tools make.
 int choose_column(const Board& board, Level level, common::Random& random);
 
 } // namespace plopline

@@ -12,6 +12,7 @@
 #include "nudgeboard/solver.h"
 #include "plopline/board.h"
 #include "plopline/computer.h"
+#include "plopline/game.h"
 
 #include <charconv>
 #include <cstdint>
@@ -92,7 +93,7 @@ std::string fourinarow(const Args& args) {
     if (args.size() < 2)
         throw InputError("expected a level (Easy, Medium, Hard, Master) and 42 cells 0, 1, 2");
     const auto level = plopline::level_from_name(args[0]);
-    if (!level)
+    if (!level || *level == plopline::Level::Local)
         throw InputError("unknown level \"" + args[0] + "\": use Easy, Medium, Hard or Master");
     const std::string cells = joined_cells(args, 1);
     if (cells.size() != 42)
@@ -103,20 +104,18 @@ std::string fourinarow(const Args& args) {
     if (!board)
         throw InputError("the grid cannot be read");
 
-    int red = 0, yellow = 0;
-    for (int r = 0; r < plopline::ROWS; ++r)
-        for (int c = 0; c < plopline::COLS; ++c) {
-            const int v = (*board)[r][c];
-            red += v == 1;
-            yellow += v == 2;
-            if (v != 0 && r + 1 < plopline::ROWS && (*board)[r + 1][c] == 0)
-                throw InputError("a disc floats above an empty cell in column " + std::to_string(c));
-        }
-    if (red != yellow + 1)
+    const plopline::PositionCheck check = plopline::check_position(*board, plopline::YELLOW);
+    switch (check.fault) {
+    case plopline::PositionFault::FloatingDisc:
+        throw InputError("a disc floats above an empty cell in column " + std::to_string(check.column));
+    case plopline::PositionFault::DiscCount:
         throw InputError(
             "no game reaches this grid with yellow to move: red must have one disc more than yellow");
-    if (board->check_win_for_player(1) || board->check_win_for_player(2))
+    case plopline::PositionFault::AlreadyWon:
         throw InputError("the game on this grid is already won");
+    case plopline::PositionFault::None:
+        break;
+    }
     return std::to_string(plopline::choose_column(*board, *level, common::rng()));
 }
 

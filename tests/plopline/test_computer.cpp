@@ -421,10 +421,20 @@ private slots:
     }
 
     void levels_by_name() {
-        for (const Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Master})
+        for (const Level level : {Level::Local, Level::Easy, Level::Medium, Level::Hard, Level::Master})
             QCOMPARE(level_from_name(level_name(level)), std::optional<Level>(level));
-        QCOMPARE(level_from_name("Local"), std::nullopt);
+        QCOMPARE(level_from_name("Local"), std::optional<Level>(Level::Local));
         QCOMPARE(level_from_name("hard"), std::nullopt);
+        QCOMPARE(level_from_name("Expert"), std::nullopt);
+        QCOMPARE(level_from_name(""), std::nullopt);
+    }
+
+    // Two people play: the computer never picks a column, whatever the grid.
+    void nobody_chooses_in_local_play() {
+        common::Random random(5);
+        QCOMPARE(choose_column(Board(), Level::Local, random), -1);
+        QCOMPARE(choose_column(grid("......./......./......./......./YYY..../RRR...."), Level::Local, random),
+                 -1);
     }
 };
 

@@ -43,8 +43,34 @@ int land(Plopline& window) {
     return ticks;
 }
 
+// The colours the window paints with.
+const QColor RED_DISC(224, 0, 0);
+const QColor YELLOW_DISC(224, 224, 0);
+const QColor BACKGROUND(1, 1, 1);
+const QColor HOLE(0, 0, 0);
+
+// What the window shows at a window position, as a player would see it.
+QColor pixel_at(Plopline& window, QPoint pos) {
+    return window.grab().toImage().pixelColor(pos);
+}
+
+// The centre of the preview disc over a column, of a cell's disc, and of a disc about to fall.
+QPoint preview_centre(int col) {
+    return {182 + 96 * col + 42, 5 + 42};
+}
+// A point of the preview disc that a disc about to fall does not cover.
+QPoint preview_top(int col) {
+    return {182 + 96 * col + 42, 10};
+}
+QPoint cell_centre(int row, int col) {
+    return {182 + 96 * col + 42, 112 + 96 * row + 42};
+}
+QPoint above_grid_centre(int col) {
+    return {182 + 96 * col + 42, 16 + 42};
+}
+
 QPushButton* menu_screen_button(Plopline& window, const QString& text) {
-    for (QPushButton* button : window.menu_screen->findChildren<QPushButton*>())
+    for (QPushButton* button : window.menu_screen()->findChildren<QPushButton*>())
         if (button->text() == text)
             return button;
     return nullptr;
@@ -77,13 +103,15 @@ void when_dialog_opens(std::function<void(common::DifficultyDialog*)> action) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(plopline::Outcome)
+
 class TestPloplineWindow : public QObject {
     Q_OBJECT
 
     // A window past its start menu, at `level`.
     std::unique_ptr<Plopline> playing(const QString& level = QStringLiteral("Local")) {
         auto window = std::make_unique<Plopline>();
-        window->difficulty = level;
+        window->set_difficulty(level);
         window->show();
         window->toggle_menu();
         return window;
@@ -97,28 +125,28 @@ private slots:
         QCOMPARE(window.size(), QSize(1024, 768));
         QCOMPARE(window.offset_x, 176);
         QCOMPARE(window.offset_y, 106);
-        QCOMPARE(window.board, Board());
-        QCOMPARE(window.current_player, 1);
+        QCOMPARE(window.game.board(), Board());
+        QCOMPARE(window.game.current_player(), 1);
         QCOMPARE(window.selected_col, -1);
-        QCOMPARE(window.win_flag, 0);
-        QCOMPARE(window.difficulty, QStringLiteral("Medium"));
+        QCOMPARE(window.game.outcome(), Outcome::Playing);
+        QCOMPARE(window.level(), Level::Medium);
         QCOMPARE(window.result_label->geometry(), QRect(312, 712, 400, 40));
         QCOMPARE(window.restart_button->geometry(), QRect(725, 706, 135, 50));
-        QCOMPARE(window.menu_button->geometry(), QRect(164, 706, 135, 50));
-        QCOMPARE(window.menu_button->text(), QStringLiteral("Menu"));
+        QCOMPARE(window.menu_button()->geometry(), QRect(164, 706, 135, 50));
+        QCOMPARE(window.menu_button()->text(), QStringLiteral("Menu"));
 
         // The overlay covers everything, the Menu button and the result label included.
-        QVERIFY(window.menu_screen->isVisible());
-        QCOMPARE(window.menu_screen->geometry(), QRect(0, 0, 1024, 768));
+        QVERIFY(window.menu_screen()->isVisible());
+        QCOMPARE(window.menu_screen()->geometry(), QRect(0, 0, 1024, 768));
         for (const QPoint pos :
              {QPoint(5, 5), QPoint(200, 730), QPoint(500, 730), QPoint(790, 730), QPoint(512, 400)})
-            QVERIFY(window.menu_screen->isAncestorOf(window.childAt(pos)) ||
-                    window.childAt(pos) == window.menu_screen);
+            QVERIFY(window.menu_screen()->isAncestorOf(window.childAt(pos)) ||
+                    window.childAt(pos) == window.menu_screen());
     }
 
     void menu_overlay_swallows_presses() {
         Plopline window;
-        window.difficulty = QStringLiteral("Easy");
+        window.set_difficulty(QStringLiteral("Easy"));
         window.show();
         press_at(window, QPoint(column_x(3), 100));
         press_at(window, QPoint(column_x(0), 740));
@@ -129,23 +157,22 @@ private slots:
     void play_uncovers_the_game_and_menu_resets_it() {
         Plopline window;
         window.show();
-        window.board[5][2] = RED;
-        window.current_player = YELLOW;
+        window.game = Game(grid("......./......./......./......./......./..R...."), YELLOW);
         QTest::mouseClick(menu_screen_button(window, QStringLiteral("Play")), Qt::LeftButton);
-        QVERIFY(!window.menu_screen->isVisible());
-        QCOMPARE(window.board[5][2], RED); // Play does not reset
+        QVERIFY(!window.menu_screen()->isVisible());
+        QCOMPARE(window.game.board()[5][2], RED); // Play does not reset
 
-        QTest::mouseClick(window.menu_button, Qt::LeftButton);
-        QVERIFY(window.menu_screen->isVisible());
-        QCOMPARE(window.board, Board());
-        QCOMPARE(window.current_player, RED);
+        QTest::mouseClick(window.menu_button(), Qt::LeftButton);
+        QVERIFY(window.menu_screen()->isVisible());
+        QCOMPARE(window.game.board(), Board());
+        QCOMPARE(window.game.current_player(), RED);
     }
 
     void choosing_a_level_prints_once_and_keeps_the_menu() {
         Plopline window;
         window.show();
-        window.board[5][0] = RED;
-        const Board before = window.board;
+        window.game = Game(grid("......./......./......./......./......./R......"), YELLOW);
+        const Board before = window.game.board();
         CaptureStdout out;
         for (const QString& level :
              {QStringLiteral("Hard"), QStringLiteral("Hard"), QStringLiteral("Local")}) {
@@ -156,12 +183,14 @@ private slots:
         // Closing without a choice keeps the level and prints nothing.
         when_dialog_opens([](common::DifficultyDialog* dialog) { dialog->reject(); });
         window.select_difficulty();
+        // A text the menu does not offer is no level: it changes nothing and prints nothing.
+        window.set_difficulty(QStringLiteral("Expert"));
 
         QCOMPARE(out.text(), QStringLiteral("Selected difficulty: Hard\nSelected difficulty: Hard\n"
                                             "Selected difficulty: Local\n"));
-        QCOMPARE(window.difficulty, QStringLiteral("Local"));
-        QVERIFY(window.menu_screen->isVisible());
-        QCOMPARE(window.board, before);
+        QCOMPARE(window.level(), Level::Local);
+        QVERIFY(window.menu_screen()->isVisible());
+        QCOMPARE(window.game.board(), before);
     }
 
     void exit_ends_the_program_with_the_loops_code() {
@@ -234,9 +263,11 @@ private slots:
         QFETCH(int, discs_below);
         QFETCH(int, target_row);
         auto window = playing();
+        Board start;
         for (int n = 0; n < discs_below; ++n)
-            window->board[5 - n][4] = n % 2 ? RED : YELLOW;
-        const Board before = window->board;
+            start[5 - n][4] = n % 2 ? RED : YELLOW;
+        window->game = Game(start, RED);
+        const Board before = window->game.board();
         press_at(*window, QPoint(column_x(4), 300));
         QVERIFY(window->animating);
         QCOMPARE(window->animation_current_row, -1);
@@ -247,19 +278,19 @@ private slots:
             window->animate_piece();
             QCOMPARE(window->animation_current_row, tick);
             QVERIFY(window->animating);
-            QCOMPARE(window->board, before); // not written while it falls
+            QCOMPARE(window->game.board(), before); // not written while it falls
         }
         window->animate_piece();
         QVERIFY(!window->animating);
         QVERIFY(!window->animation_timer.isActive());
-        QCOMPARE(window->board[target_row][4], RED);
-        QCOMPARE(window->current_player, YELLOW);
+        QCOMPARE(window->game.board()[target_row][4], RED);
+        QCOMPARE(window->game.current_player(), YELLOW);
         QCOMPARE(window->selected_col, -1);
     }
 
     void ignored_presses() {
         auto window = playing();
-        window->board = grid("..R..../..Y..../..R..../..Y..../..R..../..Y....");
+        window->game = Game(grid("..R..../..Y..../..R..../..Y..../..R..../..Y...."), RED);
         press_at(*window, QPoint(column_x(2), 300)); // full column
         QVERIFY(!window->animating);
         QCOMPARE(window->drop_serial, 0); // no reply timer either
@@ -280,46 +311,45 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("player");
         QTest::addColumn<int>("col");
-        QTest::addColumn<int>("win_flag");
+        QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("label");
-        QTest::newRow("red wins") << "......./......./......./......./YYY..../RRR...." << 1 << 3 << 1
-                                  << "Red Player Wins!";
-        QTest::newRow("yellow wins") << "......./......./......./Y....../Y....../YRRR..." << 2 << 0 << 2
-                                     << "Yellow Player Wins!";
+        QTest::newRow("red wins") << "......./......./......./......./YYY..../RRR...." << 1 << 3
+                                  << Outcome::RedWins << "Red Player Wins!";
+        QTest::newRow("yellow wins") << "......./......./......./Y....../Y....../YRRR..." << 2 << 0
+                                     << Outcome::YellowWins << "Yellow Player Wins!";
         QTest::newRow("draw on the 42nd disc")
-            << "RRYYRR./YYRRYYR/RRYYRRY/YYRRYYR/RRYYRRY/YYRRYYR" << 2 << 6 << -1 << "It's a Draw!";
-        QTest::newRow("line on the 42nd disc wins")
-            << "RRYRRR./YYRRYYR/RRYYRRY/YYRRYYR/RRYYRRY/YYRRYYR" << 1 << 6 << 1 << "Red Player Wins!";
+            << "RRYYRR./YYRRYYR/RRYYRRY/YYRRYYR/RRYYRRY/YYRRYYR" << 2 << 6 << Outcome::Draw << "It's a Draw!";
+        QTest::newRow("line on the 42nd disc wins") << "RRYRRR./YYRRYYR/RRYYRRY/YYRRYYR/RRYYRRY/YYRRYYR" << 1
+                                                    << 6 << Outcome::RedWins << "Red Player Wins!";
     }
     void results() {
         QFETCH(QString, text);
         QFETCH(int, player);
         QFETCH(int, col);
-        QFETCH(int, win_flag);
+        QFETCH(Outcome, outcome);
         QFETCH(QString, label);
         auto window = playing();
-        window->board = grid(qPrintable(text));
-        window->current_player = player;
+        window->game = Game(grid(qPrintable(text)), player);
         press_at(*window, QPoint(column_x(col), 300));
         land(*window);
-        QCOMPARE(window->win_flag, win_flag);
+        QCOMPARE(window->game.outcome(), outcome);
         QCOMPARE(window->result_label->text(), label);
-        QCOMPARE(window->current_player, player);
+        QCOMPARE(window->game.current_player(), player);
 
         // Finished: presses do nothing.
-        const Board after = window->board;
+        const Board after = window->game.board();
         press_at(*window, QPoint(column_x(5), 300));
         QVERIFY(!window->animating);
-        QCOMPARE(window->board, after);
+        QCOMPARE(window->game.board(), after);
 
         // Restart empties the grid and the label, red moves next, the level stays.
-        window->difficulty = QStringLiteral("Local");
+        QCOMPARE(window->level(), Level::Local);
         QTest::mouseClick(window->restart_button, Qt::LeftButton);
-        QCOMPARE(window->board, Board());
-        QCOMPARE(window->win_flag, 0);
+        QCOMPARE(window->game.board(), Board());
+        QCOMPARE(window->game.outcome(), Outcome::Playing);
         QCOMPARE(window->result_label->text(), QString());
-        QCOMPARE(window->current_player, RED);
-        QCOMPARE(window->difficulty, QStringLiteral("Local"));
+        QCOMPARE(window->game.current_player(), RED);
+        QCOMPARE(window->level(), Level::Local);
     }
 
     void reset_during_a_fall_ends_it_data() {
@@ -334,17 +364,110 @@ private slots:
         land(*window);
         press_at(*window, QPoint(column_x(1), 300)); // yellow's disc, falling to row 4
         window->animate_piece();
-        QTest::mouseClick(by_menu ? window->menu_button : window->restart_button, Qt::LeftButton);
+        QTest::mouseClick(by_menu ? window->menu_button() : window->restart_button, Qt::LeftButton);
         QVERIFY(!window->animating);
         QVERIFY(!window->animation_timer.isActive());
-        QCOMPARE(window->board, Board());
-        QCOMPARE(window->current_player, RED);
+        QCOMPARE(window->game.board(), Board());
+        QCOMPARE(window->game.current_player(), RED);
         if (by_menu)
             window->toggle_menu();
         // The next game starts normally.
         press_at(*window, QPoint(column_x(1), 300));
         QCOMPARE(land(*window), 6);
-        QCOMPARE(window->board[5][1], RED);
+        QCOMPARE(window->game.board()[5][1], RED);
+    }
+
+    void preview_disc_in_the_movers_colour_data() {
+        QTest::addColumn<int>("red_drops"); // red's discs dropped first, each answered by yellow
+        QTest::addColumn<bool>("yellow_to_move");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("red, leftmost column") << 0 << false << 0 << RED_DISC;
+        QTest::newRow("red, rightmost column") << 0 << false << 6 << RED_DISC;
+        QTest::newRow("yellow") << 0 << true << 3 << YELLOW_DISC;
+        QTest::newRow("red again later") << 2 << false << 5 << RED_DISC;
+    }
+    void preview_disc_in_the_movers_colour() {
+        QFETCH(int, red_drops);
+        QFETCH(bool, yellow_to_move);
+        QFETCH(int, col);
+        QFETCH(QColor, colour);
+        auto window = playing();
+        for (int n = 0; n < 2 * red_drops + (yellow_to_move ? 1 : 0); ++n) {
+            window->drop_piece(n % COLS);
+            land(*window);
+        }
+        QCOMPARE(pixel_at(*window, preview_centre(col)), BACKGROUND); // none before the pointer comes
+        move_to(*window, 500); // the pointer enters the window first, as column_from_x does
+        move_to(*window, column_x(col));
+        QCOMPARE(pixel_at(*window, preview_centre(col)), colour);
+        for (int other = 0; other < COLS; ++other)
+            if (other != col)
+                QCOMPARE(pixel_at(*window, preview_centre(other)), BACKGROUND);
+        move_to(*window, 100); // off the columns: the preview goes
+        QCOMPARE(pixel_at(*window, preview_centre(col)), BACKGROUND);
+    }
+
+    void falling_disc_keeps_the_movers_colour_data() {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("red") << int(RED) << 1 << RED_DISC;
+        QTest::newRow("yellow") << int(YELLOW) << 4 << YELLOW_DISC;
+    }
+    void falling_disc_keeps_the_movers_colour() {
+        QFETCH(int, player);
+        QFETCH(int, col);
+        QFETCH(QColor, colour);
+        auto window = playing();
+        // Two discs in the column already, so the new one falls to row 3.
+        Board start;
+        start[5][col] = RED;
+        start[4][col] = YELLOW;
+        start[5][6] = player == YELLOW ? RED : EMPTY;
+        window->game = Game(start, player);
+        move_to(*window, 500);
+        move_to(*window, column_x(col));
+        QCOMPARE(pixel_at(*window, preview_top(col)), colour);
+        window->drop_piece(col);
+
+        // Before the first tick it waits just above the grid; no preview while it falls.
+        QCOMPARE(pixel_at(*window, above_grid_centre(col)), colour);
+        QCOMPARE(pixel_at(*window, preview_top(col)), BACKGROUND);
+        for (int row = 0; row < 3; ++row) {
+            window->animate_piece();
+            QCOMPARE(pixel_at(*window, cell_centre(row, col)), colour);
+            if (row > 0)
+                QCOMPARE(pixel_at(*window, cell_centre(row - 1, col)), HOLE); // it left the row above
+            QCOMPARE(window->game.current_player(), player);                  // still the mover's turn
+        }
+        window->animate_piece(); // lands in row 3
+        QVERIFY(!window->animating);
+        QCOMPARE(pixel_at(*window, cell_centre(3, col)), colour);
+        QCOMPARE(pixel_at(*window, cell_centre(2, col)), HOLE);
+        QCOMPARE(pixel_at(*window, above_grid_centre(col)), BACKGROUND);
+    }
+
+    void no_preview_after_a_result_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("col");
+        QTest::newRow("won") << "......./......./......./......./YYY..../RRR...." << int(RED) << 3;
+        QTest::newRow("drawn") << "RRYYRR./YYRRYYR/RRYYRRY/YYRRYYR/RRYYRRY/YYRRYYR" << int(YELLOW) << 6;
+    }
+    void no_preview_after_a_result() {
+        QFETCH(QString, text);
+        QFETCH(int, player);
+        QFETCH(int, col);
+        auto window = playing();
+        window->game = Game(grid(qPrintable(text)), player);
+        press_at(*window, QPoint(column_x(col), 300));
+        land(*window);
+        QVERIFY(window->game.is_over());
+        for (const int c : {0, 3, 6}) {
+            move_to(*window, column_x(c));
+            QCOMPARE(pixel_at(*window, preview_centre(c)), BACKGROUND);
+        }
     }
 
     void local_play_alternates_with_previews() {
@@ -358,17 +481,17 @@ private slots:
         QCOMPARE(window->selected_col, 5);
         press_at(*window, QPoint(column_x(5), 300));
         land(*window);
-        QCOMPARE(window->board[5][5], YELLOW);
-        QCOMPARE(window->current_player, RED);
+        QCOMPARE(window->game.board()[5][5], YELLOW);
+        QCOMPARE(window->game.current_player(), RED);
     }
 
     void computer_replies_after_the_persons_drop() {
         auto window = playing(QStringLiteral("Medium"));
-        window->board = grid("......./......./......./....Y../....Y../RR..Y.R");
+        window->game = Game(grid("......./......./......./....Y../....Y../RR..Y.R"), RED);
         press_at(*window, QPoint(column_x(0), 300));
         const int persons_drop = window->drop_serial;
         land(*window);
-        QCOMPARE(window->current_player, YELLOW);
+        QCOMPARE(window->game.current_player(), YELLOW);
 
         // Until the computer has dropped, presses and pointer moves are refused.
         move_to(*window, column_x(2));
@@ -382,13 +505,13 @@ private slots:
         QCOMPARE(window->animation_col, 4); // Medium wins before it blocks
         QCOMPARE(window->selected_col, 4);
         land(*window);
-        QCOMPARE(window->win_flag, 2);
+        QCOMPARE(window->game.outcome(), Outcome::YellowWins);
         QCOMPARE(window->result_label->text(), QStringLiteral("Yellow Player Wins!"));
 
         // The computer's own timer finds nothing to do.
-        const Board after = window->board;
+        const Board after = window->game.board();
         window->on_reply_timer(window->drop_serial);
-        QCOMPARE(window->board, after);
+        QCOMPARE(window->game.board(), after);
         QVERIFY(!window->animating);
     }
 
@@ -400,7 +523,7 @@ private slots:
         QTest::newRow("Master") << "Master" << 3;
         QTest::newRow("Medium") << "Medium" << -2; // random, any column
         QTest::newRow("Easy") << "Easy" << -2;
-        QTest::newRow("unknown level") << "Expert" << -1;
+        QTest::newRow("Local") << "Local" << -1; // nobody answers two people
     }
     void each_level_dispatches_to_its_strategy() {
         QFETCH(QString, level);
@@ -416,13 +539,13 @@ private slots:
 
     void no_reply_after_the_persons_win() {
         auto window = playing(QStringLiteral("Master"));
-        window->board = grid("......./......./......./......./YYY..../RRR....");
+        window->game = Game(grid("......./......./......./......./YYY..../RRR...."), RED);
         press_at(*window, QPoint(column_x(3), 300));
         land(*window);
-        QCOMPARE(window->win_flag, 1);
+        QCOMPARE(window->game.outcome(), Outcome::RedWins);
         window->on_reply_timer(window->drop_serial);
         QVERIFY(!window->animating);
-        QCOMPARE(window->board.get_move_count(), 7);
+        QCOMPARE(window->game.board().get_move_count(), 7);
     }
 
     // A reply timer that fires while its own disc still falls (a busy event loop) is not lost:
@@ -432,15 +555,15 @@ private slots:
         press_at(*window, QPoint(column_x(6), 300));
         window->animate_piece();
         window->on_reply_timer(window->drop_serial);
-        QCOMPARE(window->current_player, RED);
+        QCOMPARE(window->game.current_player(), RED);
         QCOMPARE(window->animation_col, 6); // still the person's disc
         land(*window);
         QVERIFY(window->animating); // the computer's disc is on its way
         QCOMPARE(window->animation_col, 3);
-        QCOMPARE(window->current_player, YELLOW);
+        QCOMPARE(window->game.current_player(), YELLOW);
         land(*window);
-        QCOMPARE(window->board[5][3], YELLOW);
-        QCOMPARE(window->current_player, RED);
+        QCOMPARE(window->game.board()[5][3], YELLOW);
+        QCOMPARE(window->game.current_player(), RED);
     }
 
     // An earlier drop's timer firing during the person's fall neither answers early nor
@@ -456,10 +579,10 @@ private slots:
         window->on_reply_timer(older + 1); // the computer's own timer, during the person's fall
         land(*window);
         QVERIFY(!window->animating);
-        QCOMPARE(window->current_player, YELLOW);
+        QCOMPARE(window->game.current_player(), YELLOW);
         window->on_reply_timer(window->drop_serial);
         QVERIFY(window->animating);
-        QCOMPARE(window->current_player, YELLOW);
+        QCOMPARE(window->game.current_player(), YELLOW);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "monkey.h"
 
 #include "common/random.h"
+#include "common/start_menu.h"
 #include "plopline/Plopline.h"
+#include "plopline/menu_config.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,13 +30,30 @@ int count_of(const plopline::Board& board, int player) {
 }
 
 bool computer_level(const Plopline& w) {
-    return w.difficulty != QLatin1String("Local");
+    return w.level() != plopline::Level::Local;
+}
+
+// The result as the grid shows it: 0 while playing, the winner, or -1 after a draw.
+int result_of(plopline::Outcome outcome) {
+    switch (outcome) {
+    case plopline::Outcome::RedWins:
+        return RED;
+    case plopline::Outcome::YellowWins:
+        return YELLOW;
+    case plopline::Outcome::Draw:
+        return -1;
+    case plopline::Outcome::Playing:
+        break;
+    }
+    return 0;
 }
 
 // Everything that must hold between two events; empty when it all holds. `replies_pending` is the
 // number of reply timers started and not fired yet.
 QString fault_in(const Plopline& w, std::size_t replies_pending) {
-    const plopline::Board& b = w.board;
+    const plopline::Board& b = w.game.board();
+    const int win_flag = result_of(w.game.outcome());
+    const int current_player = w.game.current_player();
     for (int r = 0; r < ROWS; ++r)
         for (int c = 0; c < COLS; ++c) {
             const int cell = b[r][c];
@@ -52,25 +71,32 @@ QString fault_in(const Plopline& w, std::size_t replies_pending) {
     if (reds - yellows != 0 && reds - yellows != 1)
         return QStringLiteral("%1 red discs against %2 yellow").arg(reds).arg(yellows);
     const int next = reds == yellows ? RED : YELLOW;
-    const int expected_player = w.win_flag == 0 ? next : plopline::other_player(next);
-    if (w.current_player != expected_player)
+    const int expected_player = win_flag == 0 ? next : plopline::other_player(next);
+    if (current_player != expected_player)
         return QStringLiteral("player %1 to move with %2 red and %3 yellow discs (result %4)")
-            .arg(w.current_player)
+            .arg(current_player)
             .arg(reds)
             .arg(yellows)
-            .arg(w.win_flag);
+            .arg(win_flag);
+
+    // Every disc on the grid came from a listed move, in the cell and colour the move says.
+    if (w.game.move_count() != reds + yellows)
+        return QStringLiteral("%1 moves listed for %2 discs").arg(w.game.move_count()).arg(reds + yellows);
+    for (const plopline::Move& move : w.game.moves())
+        if (b[move.row][move.col] != move.player)
+            return QStringLiteral("the move into (%1, %2) is not on the grid").arg(move.row).arg(move.col);
 
     const bool red_line = b.check_win_for_player(RED);
     const bool yellow_line = b.check_win_for_player(YELLOW);
     if (red_line && yellow_line)
         return QStringLiteral("both players have a line");
     const int expected_flag = red_line ? RED : yellow_line ? YELLOW : b.check_draw() ? -1 : 0;
-    if (w.win_flag != expected_flag)
-        return QStringLiteral("result %1 where the grid says %2").arg(w.win_flag).arg(expected_flag);
-    const QString expected_text = w.win_flag == RED      ? "Red Player Wins!"
-                                  : w.win_flag == YELLOW ? "Yellow Player Wins!"
-                                  : w.win_flag == -1     ? "It's a Draw!"
-                                                         : "";
+    if (win_flag != expected_flag)
+        return QStringLiteral("result %1 where the grid says %2").arg(win_flag).arg(expected_flag);
+    const QString expected_text = win_flag == RED      ? "Red Player Wins!"
+                                  : win_flag == YELLOW ? "Yellow Player Wins!"
+                                  : win_flag == -1     ? "It's a Draw!"
+                                                       : "";
     if (w.result_label->text() != expected_text)
         return QStringLiteral("result line \"%1\" where \"%2\" belongs")
             .arg(w.result_label->text(), expected_text);
@@ -81,7 +107,7 @@ QString fault_in(const Plopline& w, std::size_t replies_pending) {
             .arg(w.animating)
             .arg(w.animation_timer.isActive());
     if (w.animating) {
-        if (w.win_flag != 0)
+        if (win_flag != 0)
             return QStringLiteral("a disc falls after the game's end");
         if (w.animation_col < 0 || w.animation_col >= COLS ||
             w.animation_target_row != b.get_next_open_row(w.animation_col))
@@ -96,12 +122,14 @@ QString fault_in(const Plopline& w, std::size_t replies_pending) {
     if (w.selected_col < -1 || w.selected_col >= COLS)
         return QStringLiteral("preview column %1").arg(w.selected_col);
 
-    static const QStringList levels = {"Local", "Easy", "Medium", "Hard", "Master"};
-    if (!levels.contains(w.difficulty))
-        return QStringLiteral("level \"%1\"").arg(w.difficulty);
+    if (!plopline::MENU.levels.contains(w.menu->level()))
+        return QStringLiteral("level \"%1\"").arg(w.menu->level());
+    if (plopline::level_from_name(w.menu->level().toStdString()) != w.level())
+        return QStringLiteral("playing at level %1 with \"%2\" chosen")
+            .arg(plopline::level_name(w.level()), w.menu->level());
     // The computer's turn always has a reply on its way (or a fall that hands it the turn);
     // otherwise the game is stuck, since presses are refused while yellow is to move.
-    if (computer_level(w) && w.win_flag == 0 && w.current_player == YELLOW && !w.animating &&
+    if (computer_level(w) && win_flag == 0 && current_player == YELLOW && !w.animating &&
         replies_pending == 0)
         return QStringLiteral("the computer is to move and no reply is pending");
     return {};
@@ -131,10 +159,10 @@ private slots:
                 QVERIFY(monkey::show_window(w));
             }
             const int serial_before = w.drop_serial;
-            const int discs_before = count_of(w.board, RED) + count_of(w.board, YELLOW);
+            const int discs_before = count_of(w.game.board(), RED) + count_of(w.game.board(), YELLOW);
             // On the start menu the presses mostly aim at its buttons, in the game mostly at the grid,
             // so that both see plenty of play.
-            const int aim = w.menu_screen->isVisible() ? 60 : 8;
+            const int aim = w.menu_screen()->isVisible() ? 60 : 8;
             // Timers get more turns while they run, or a game would hardly get past its first discs.
             int roll = m.uniform(0, 99);
             if (w.animating && m.chance(40))
@@ -170,7 +198,7 @@ private slots:
             monkey::settle(w);
             for (int serial = serial_before + 1; serial <= w.drop_serial; ++serial)
                 replies.push_back(serial);
-            const int discs_after = count_of(w.board, RED) + count_of(w.board, YELLOW);
+            const int discs_after = count_of(w.game.board(), RED) + count_of(w.game.board(), YELLOW);
             landed += discs_after == discs_before + 1;
 
             QString fault = fault_in(w, replies.size());

@@ -1,0 +1,51 @@
+#include "game.h"
+
+namespace plopline {
+
+Game::Game(const Board& board, int to_move)
+    : board_(board), current_player_(to_move), outcome_(outcome_of(board)) {}
+
+PlayResult Game::play(int col) {
+    if (is_over())
+        return {};
+    const int row = board_.get_next_open_row(col);
+    if (row < 0)
+        return {};
+    board_[row][col] = current_player_;
+    moves_.push_back({col, row, current_player_});
+    if (board_.check_win(row, col))
+        outcome_ = current_player_ == RED ? Outcome::RedWins : Outcome::YellowWins;
+    else if (board_.check_draw())
+        outcome_ = Outcome::Draw;
+    else
+        current_player_ = other_player(current_player_);
+    return {true, row, outcome_};
+}
+
+Outcome outcome_of(const Board& board) {
+    if (board.check_win_for_player(RED))
+        return Outcome::RedWins;
+    if (board.check_win_for_player(YELLOW))
+        return Outcome::YellowWins;
+    return board.check_draw() ? Outcome::Draw : Outcome::Playing;
+}
+
+PositionCheck check_position(const Board& board, int to_move) {
+    int red = 0;
+    int yellow = 0;
+    for (int row = 0; row < ROWS; ++row)
+        for (int col = 0; col < COLS; ++col) {
+            const int cell = board[row][col];
+            red += cell == RED;
+            yellow += cell == YELLOW;
+            if (cell != EMPTY && row + 1 < ROWS && board[row + 1][col] == EMPTY)
+                return {PositionFault::FloatingDisc, col};
+        }
+    if (red != yellow + (to_move == YELLOW ? 1 : 0))
+        return {PositionFault::DiscCount};
+    if (board.check_win_for_player(RED) || board.check_win_for_player(YELLOW))
+        return {PositionFault::AlreadyWon};
+    return {};
+}
+
+} // namespace plopline

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "board.h"
+
+#include <vector>
+
+namespace plopline {
+
+// How a game stands: still running, won by one side, or drawn on a full grid.
+enum class Outcome { Playing, RedWins, YellowWins, Draw };
+
+// A disc that entered the game: where it came to rest and whose it is.
+struct Move {
+    int col = -1;
+    int row = -1;
+    int player = EMPTY;
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+// What one play did. When `placed` is false the game refused the column (not a column, a full
+// column, or a game already over) and nothing changed.
+struct PlayResult {
+    bool placed = false;
+    int row = -1;
+    Outcome outcome = Outcome::Playing;
+};
+
+// One game of four in a row: the grid, whose turn it is, how the game stands and the discs played.
+// Red moves first. The turn passes only when a disc lands without ending the game, so after a win
+// or a draw the side that made the last move stays the side to move.
+class Game {
+public:
+    Game() = default;
+    // A game taken up on a position (tests, tools): `to_move` is next, and the outcome is what the
+    // grid shows. The moves that led there are not known, so moves() starts empty.
+    Game(const Board& board, int to_move);
+
+    const Board& board() const { return board_; }
+    int current_player() const { return current_player_; }
+    Outcome outcome() const { return outcome_; }
+    bool is_over() const { return outcome_ != Outcome::Playing; }
+    // The moves played in this game, oldest first; each one holds enough to be taken back.
+    const std::vector<Move>& moves() const { return moves_; }
+    int move_count() const { return static_cast<int>(moves_.size()); }
+
+    // Drops a disc of the side to move into `col`: it lands on the lowest empty cell, a line ends
+    // the game as a win (tested first, so the 42nd disc can still win), a full grid as a draw, and
+    // otherwise the turn passes.
+    PlayResult play(int col);
+
+    // A new game: an empty grid, red to move.
+    void reset() { *this = Game(); }
+
+private:
+    Board board_;
+    int current_player_ = RED;
+    Outcome outcome_ = Outcome::Playing;
+    std::vector<Move> moves_;
+};
+
+// The outcome a grid shows: a line of either side wins, else a full grid is a draw.
+Outcome outcome_of(const Board& board);
+
+// Why no game reaches a grid with a given side to move, checked in this order.
+enum class PositionFault {
+    None,
+    FloatingDisc, // a disc lies above an empty cell
+    DiscCount,    // red, who moves first, must have as many discs as yellow, or one more when yellow moves
+    AlreadyWon,   // a line is already on the grid
+};
+
+struct PositionCheck {
+    PositionFault fault = PositionFault::None;
+    int column = -1; // for FloatingDisc: the column of the first such disc, scanning from the top row
+};
+
+// Whether a game played by the rules can stand on `board` with `to_move` next and still running.
+PositionCheck check_position(const Board& board, int to_move);
+
+} // namespace plopline
