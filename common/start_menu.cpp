@@ -1,5 +1,8 @@
 #include "start_menu.h"
 
+#include "game_button.h"
+#include "window.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +16,6 @@ namespace common {
 
 namespace {
 
-constexpr int MENU_WIDTH = 1024;
-constexpr int MENU_HEIGHT = 768;
 constexpr int MENU_SPACING = 15;
 constexpr int TITLE_GAP = 35;
 constexpr int DIALOG_WIDTH = 400;
@@ -79,8 +80,7 @@ int padding_pixels(const QString& padding) {
 QPushButton* add_menu_button(QVBoxLayout* layout, const QString& text, const QString& background,
                              std::function<void()> on_click) {
     auto* button = new QPushButton(text);
-    button->setStyleSheet(menu_button_style(background));
-    button->setCursor(Qt::PointingHandCursor);
+    style_game_button(button, menu_button_style(background));
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
     layout->addWidget(button);
     grow_to_text(button, MENU_BUTTON_PADDING);
@@ -118,8 +118,7 @@ DifficultyDialog::DifficultyDialog(const MenuConfig& config, QWidget* parent) : 
     for (const QString& level : config.levels) {
         auto* button = new QPushButton(level);
         button->setObjectName(level);
-        button->setStyleSheet(level_button_style(level_colour(level), config.level_button_padding));
-        button->setCursor(Qt::PointingHandCursor);
+        style_game_button(button, level_button_style(level_colour(level), config.level_button_padding));
         connect(button, &QPushButton::clicked, this, [this, level] { set_difficulty(level); });
         layout->addWidget(button);
         grow_to_text(button, padding_pixels(config.level_button_padding));
@@ -136,10 +135,8 @@ void DifficultyDialog::set_difficulty(const QString& level) {
 }
 
 QPushButton* make_menu_button(QWidget* game, const MenuConfig& config, std::function<void()> on_click) {
-    auto* button = new QPushButton(QStringLiteral("Menu"), game);
-    button->setGeometry(config.menu_button_rect);
-    button->setStyleSheet(config.menu_button_style);
-    button->setCursor(Qt::PointingHandCursor);
+    auto* button =
+        make_game_button(game, QStringLiteral("Menu"), config.menu_button_rect, config.menu_button_style);
     QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
     grow_to_text(button, 0);
     return button;
@@ -148,7 +145,7 @@ QPushButton* make_menu_button(QWidget* game, const MenuConfig& config, std::func
 QWidget* make_menu_screen(QWidget* game, const MenuConfig& config, std::function<void()> on_play,
                           std::function<void()> on_select_difficulty) {
     auto* screen = new QWidget(game);
-    screen->setGeometry(0, 0, MENU_WIDTH, MENU_HEIGHT);
+    screen->setGeometry(0, 0, W_WIDTH, W_HEIGHT);
     screen->setStyleSheet(QString::fromLatin1(OVERLAY_STYLE));
     screen->installEventFilter(new SwallowPresses(screen));
 
