@@ -1,7 +1,11 @@
 #include "Gridmark.h"
 
 #include "bot.h"
+#include "common/game_button.h"
+#include "common/random.h"
 #include "common/start_menu.h"
+#include "common/window.h"
+#include "menu_config.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,14 +18,14 @@
 
 #include <cmath>
 
+using common::W_HEIGHT;
+using common::W_WIDTH;
 using gridmark::Cell;
 using gridmark::CELL_COUNT;
 
 namespace {
 
 constexpr int CELL_SIZE = 200;
-constexpr int W_WIDTH = 1024;
-constexpr int W_HEIGHT = 768;
 constexpr int GRID_ORIGINX = (W_WIDTH - CELL_SIZE * CELL_COUNT) / 2;
 constexpr int GRID_ORIGINY = 100;
 constexpr int PADDING = static_cast<int>(CELL_SIZE * 0.16);
@@ -41,21 +45,6 @@ const char* const RESET_BUTTON_STYLE =
     "background-color: #C81212; border-radius: 5px; font-size: 20px; font-family: Verdana;";
 const char* const RESULT_LABEL_STYLE = "font-size: 36px; font-weight: bold; color: white;";
 
-const common::MenuConfig& menu_config() {
-    static const common::MenuConfig config{
-        {QStringLiteral("Local"), QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Hard")},
-        QStringLiteral("12px"),
-        QStringLiteral("❌⭕❌\nGridmark\n⭕❌⭕"),
-        QStringLiteral("green"),
-        QStringLiteral("blue"),
-        QStringLiteral("red"),
-        QRect(538, 20, 150, 55),
-        QStringLiteral(
-            "background-color: #4EB812; border-radius: 5px; font-size: 20px; font-family: Verdana;"),
-    };
-    return config;
-}
-
 QPen mark_pen(const QColor& colour) {
     return QPen(colour, PEN_WIDTH, Qt::SolidLine, Qt::RoundCap);
 }
@@ -68,13 +57,11 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
     center_on_screen();
     setMouseTracking(true);
 
-    reset_button = new QPushButton(QStringLiteral("Restart"), this);
-    reset_button->setGeometry(RESET_BUTTON_RECT);
-    reset_button->setStyleSheet(QString::fromLatin1(RESET_BUTTON_STYLE));
-    reset_button->setCursor(Qt::PointingHandCursor);
+    reset_button = common::make_game_button(this, QStringLiteral("Restart"), RESET_BUTTON_RECT,
+                                            QString::fromLatin1(RESET_BUTTON_STYLE));
     connect(reset_button, &QPushButton::clicked, this, &Gridmark::reset_game);
 
-    menu_button = common::make_menu_button(this, menu_config(), [this] { toggle_menu(); });
+    menu_button = common::make_menu_button(this, gridmark::MENU, [this] { toggle_menu(); });
 
     result_label = new QLabel(this);
     result_label->setGeometry(RESULT_LABEL_RECT);
@@ -96,7 +83,7 @@ void Gridmark::center_on_screen() {
 
 void Gridmark::init_menu() {
     menu_screen = common::make_menu_screen(
-        this, menu_config(), [this] { toggle_menu(); }, [this] { select_difficulty(); });
+        this, gridmark::MENU, [this] { toggle_menu(); }, [this] { select_difficulty(); });
 }
 
 void Gridmark::toggle_menu() {
@@ -104,82 +91,89 @@ void Gridmark::toggle_menu() {
 }
 
 void Gridmark::select_difficulty() {
-    common::run_difficulty_dialog(menu_config(), [this](const QString& level) { set_difficulty(level); });
+    common::run_difficulty_dialog(gridmark::MENU, [this](const QString& level) { set_difficulty(level); });
 }
 
 void Gridmark::set_difficulty(const QString& level) {
-    difficulty = level;
-    common::print_selected_difficulty(difficulty);
+    if (const auto chosen = gridmark::parse_level(level.toStdString()))
+        level_ = *chosen;
+    common::print_selected_difficulty(level);
 }
 
 std::optional<Cell> Gridmark::cell_at(QPointF pos) {
-    const int x = static_cast<int>(std::floor(pos.x()));
-    const int y = static_cast<int>(std::floor(pos.y()));
-    const int grid_size = CELL_SIZE * CELL_COUNT;
-    if (x < GRID_ORIGINX || x >= GRID_ORIGINX + grid_size || y < GRID_ORIGINY ||
-        y >= GRID_ORIGINY + grid_size)
+    const Cell cell{common::floor_div(static_cast<int>(std::floor(pos.y())) - GRID_ORIGINY, CELL_SIZE),
+                    common::floor_div(static_cast<int>(std::floor(pos.x())) - GRID_ORIGINX, CELL_SIZE)};
+    if (!gridmark::Board::on_board(cell))
         return std::nullopt;
-    return Cell{(y - GRID_ORIGINY) / CELL_SIZE, (x - GRID_ORIGINX) / CELL_SIZE};
+    return cell;
 }
 
-void Gridmark::reset_game() {
-    clear();
-    winner = false;
-    reset_button->setText(QStringLiteral("Restart"));
-    result_label->clear();
+void Gridmark::start_from(const gridmark::Game& game) {
+    game_ = game;
+    show_outcome();
     update();
 }
 
-void Gridmark::determine_after_move() {
-    const auto line = winning_line();
-    if (!line)
+void Gridmark::reset_game() {
+    start_from(gridmark::Game());
+}
+
+void Gridmark::show_outcome() {
+    switch (game_.outcome()) {
+    case gridmark::Outcome::Playing:
+        result_label->clear();
+        reset_button->setText(QStringLiteral("Restart"));
         return;
-    winner = true;
-    result_label->setText(line->owner == gridmark::CROSS ? QStringLiteral("X Wins!")
-                                                         : QStringLiteral("O Wins!"));
+    case gridmark::Outcome::CrossWins:
+        result_label->setText(QStringLiteral("X Wins!"));
+        break;
+    case gridmark::Outcome::NoughtWins:
+        result_label->setText(QStringLiteral("O Wins!"));
+        break;
+    case gridmark::Outcome::Draw:
+        result_label->setText(QStringLiteral("It's a Draw!"));
+        break;
+    }
     reset_button->setText(QStringLiteral("Play Again"));
 }
 
 void Gridmark::start_bot_reply() {
-    ++pending_replies;
+    ++pending_replies_;
     QTimer::singleShot(BOT_REPLY_MS, this, &Gridmark::make_bot_move);
 }
 
 void Gridmark::make_bot_move() {
-    if (pending_replies > 0)
-        --pending_replies;
-    if (winner || turn != gridmark::NOUGHT || !has_empty_cell())
+    if (pending_replies_ > 0)
+        --pending_replies_;
+    const auto cell = gridmark::choose_cell(game_, level_, common::rng());
+    if (!cell || game_.play(*cell) != gridmark::MoveResult::Placed)
         return;
-    const auto cell = gridmark::get_bot_move(*this, difficulty.toStdString());
-    if (!cell || !place_mark(*cell))
-        return;
-    determine_after_move();
+    show_outcome();
     update();
 }
 
 void Gridmark::mousePressEvent(QMouseEvent* event) {
-    if (winner)
+    // A finished game takes no presses: no mark, and no reply to wait for.
+    if (game_.is_over())
         return;
     // O's marks belong to the bot in a computer level: between a cross and the bot's nought a
     // press would place O for it and the pending reply would find nothing to do.
-    if (computer_level() && turn == gridmark::NOUGHT)
+    if (game_.bot_to_move(level_))
         return;
-    if (const auto cell = cell_at(event->position()); cell && place_mark(*cell))
-        determine_after_move();
+    if (const auto cell = cell_at(event->position());
+        cell && game_.play(*cell) == gridmark::MoveResult::Placed)
+        show_outcome();
     update();
 
-    const bool empty_cell_left = has_empty_cell();
-    if (!empty_cell_left && !winner) {
-        result_label->setText(QStringLiteral("It's a Draw!"));
-        reset_button->setText(QStringLiteral("Play Again"));
-    }
-    if (computer_level() && empty_cell_left)
+    // Every press in a computer level asks for a reply while a cell is empty, even one that placed
+    // nothing or won the game: the reply looks at the game again when it comes.
+    if (computer_level() && game_.board().has_empty_cell())
         start_bot_reply();
 }
 
 void Gridmark::mouseMoveEvent(QMouseEvent* event) {
     const auto cell = cell_at(event->position());
-    const bool playable = !winner && cell && at(*cell) == gridmark::EMPTY;
+    const bool playable = !game_.is_over() && cell && game_.at(*cell) == gridmark::EMPTY;
     setCursor(playable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -196,12 +190,12 @@ void Gridmark::paintEvent(QPaintEvent* event) {
             painter.setPen(grid_pen);
             painter.drawRect(x, y, CELL_SIZE, CELL_SIZE);
 
-            const int value = board[r][c];
+            const int value = game_.at({r, c});
             if (value == gridmark::EMPTY)
                 continue;
-            const QColor colour = is_winning_square(r, c)    ? WINNING_COLOUR
-                                  : value == gridmark::CROSS ? CROSS_COLOUR
-                                                             : NOUGHT_COLOUR;
+            const QColor colour = game_.is_winning_square(r, c) ? WINNING_COLOUR
+                                  : value == gridmark::CROSS    ? CROSS_COLOUR
+                                                                : NOUGHT_COLOUR;
             painter.setPen(mark_pen(colour));
             const int near = PADDING;
             const int far = CELL_SIZE - PADDING;

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "board.h"
+#include "game.h"
 
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
 
 // The noughts-and-crosses window: the grid with its marks and the highlighted winning line, the
 // result line, Restart and Menu, the start menu, and the bot's delayed replies. The rules are the
-// Board it derives from (board, turn, the line scan) and the bot of bot.h; this class turns
-// presses into moves and the board into pixels.
-//
-// The state is public so that tests can set up and read a game directly.
-class Gridmark : public QWidget, public gridmark::Board {
+// gridmark::Game it holds and the bot of bot.h; this class turns presses into moves and the game
+// into pixels.
+class Gridmark : public QWidget {
     Q_OBJECT
 public:
     explicit Gridmark(QWidget* parent = nullptr);
@@ -26,7 +26,16 @@ public:
     // The cell under a window position, or none off the grid.
     static std::optional<gridmark::Cell> cell_at(QPointF pos);
 
-    bool computer_level() const { return difficulty != QLatin1String("Local"); }
+    const gridmark::Game& game() const { return game_; }
+    gridmark::Level level() const { return level_; }
+    bool computer_level() const { return gridmark::has_bot(level_); }
+    // Bot replies whose timer has been started and has not fired yet. Replies are never
+    // cancelled; each re-checks the game when it fires.
+    int pending_replies() const { return pending_replies_; }
+
+    // Takes up a game where it stands, as tests set up a position; the result line and the
+    // button follow it.
+    void start_from(const gridmark::Game& game);
 
 public slots:
     void reset_game();
@@ -36,16 +45,10 @@ public slots:
     void set_difficulty(const QString& level);
 
 public:
-    bool winner = false;
-    QString difficulty = QStringLiteral("Medium");
     QPushButton* reset_button = nullptr;
     QPushButton* menu_button = nullptr;
     QLabel* result_label = nullptr;
     QWidget* menu_screen = nullptr;
-
-    // Bot replies whose timer has been started and has not fired yet. Replies are never
-    // cancelled; each re-checks the game when it fires.
-    int pending_replies = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,7 +56,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // After every placed mark: a completed line ends the game.
-    void determine_after_move();
+    // The result line and the button's text, from how the game stands.
+    void show_outcome();
     void start_bot_reply();
+
+    gridmark::Game game_;
+    gridmark::Level level_ = gridmark::Level::Medium;
+    int pending_replies_ = 0;
 };

@@ -52,31 +52,22 @@ const std::array<Line, 8>& lines_in_scan_order() {
     return lines;
 }
 
-void Board::clear() {
-    for (auto& row : board)
+Board::Board() {
+    for (auto& row : board_)
         row.fill(EMPTY);
-    turn = CROSS;
-}
-
-bool Board::place_mark(Cell cell) {
-    if (!on_board(cell) || at(cell) != EMPTY)
-        return false;
-    board[cell.row][cell.col] = turn;
-    turn = (turn + 1) % 2;
-    return true;
 }
 
 std::vector<Cell> Board::get_possible_moves() const {
     std::vector<Cell> moves;
     for (int r = 0; r < CELL_COUNT; ++r)
         for (int c = 0; c < CELL_COUNT; ++c)
-            if (board[r][c] == EMPTY)
+            if (board_[r][c] == EMPTY)
                 moves.push_back({r, c});
     return moves;
 }
 
 bool Board::has_empty_cell() const {
-    for (const auto& row : board)
+    for (const auto& row : board_)
         for (int value : row)
             if (value == EMPTY)
                 return true;
@@ -113,9 +104,9 @@ bool Board::is_winning_move(Cell move, int player) {
     // Only an empty cell is tried: writing EMPTY back over a real mark would erase it.
     if (!on_board(move) || at(move) != EMPTY)
         return false;
-    board[move.row][move.col] = player;
+    set(move, player);
     const bool wins = check_win_condition();
-    board[move.row][move.col] = EMPTY;
+    set(move, EMPTY);
     return wins;
 }
 

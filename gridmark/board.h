@@ -37,28 +37,25 @@ struct Line {
 // so this order decides which line is highlighted.
 const std::array<Line, 8>& lines_in_scan_order();
 
-// The 3x3 board and the side to move. Plain C++ so that the window, the tests and the command-line
-// tool share one set of rules.
+// The 3x3 grid of marks and what can be read from it: the empty cells and the completed line.
+// Whose turn it is and when a mark may be placed are the game's (game.h); the bot tries its
+// marks on a Board of its own.
 class Board {
 public:
     using Grid = std::array<std::array<int, CELL_COUNT>, CELL_COUNT>;
 
-    Grid board;
-    int turn = CROSS; // the value the next placed mark receives
-
-    Board() { clear(); }
-
-    // A new game: every cell empty, X to move.
-    void clear();
+    // Every cell empty.
+    Board();
+    // The cells as given, EMPTY, CROSS or NOUGHT each.
+    explicit Board(const Grid& grid) : board_(grid) {}
 
     static bool on_board(Cell cell) {
         return cell.row >= 0 && cell.row < CELL_COUNT && cell.col >= 0 && cell.col < CELL_COUNT;
     }
-    int at(Cell cell) const { return board[cell.row][cell.col]; }
-
-    // Writes the mark of `turn` into an empty cell and passes the turn; false (and nothing
-    // changes) for an occupied cell or one off the board.
-    bool place_mark(Cell cell);
+    const Grid& grid() const { return board_; }
+    int at(Cell cell) const { return board_[cell.row][cell.col]; }
+    // Writes a value into a cell on the board; no rule is checked.
+    void set(Cell cell, int value) { board_[cell.row][cell.col] = value; }
 
     // Empty cells in row-major order.
     std::vector<Cell> get_possible_moves() const;
@@ -72,6 +69,11 @@ public:
     // the live board and taken out again before returning. An occupied cell or one off the
     // board is never a winning move and is not touched.
     bool is_winning_move(Cell move, int player);
+
+    bool operator==(const Board&) const = default;
+
+private:
+    Grid board_;
 };
 
 } // namespace gridmark

@@ -6,11 +6,11 @@
 
 namespace gridmark {
 
-std::optional<Cell> get_random_move(const Board& board) {
+std::optional<Cell> get_random_move(const Board& board, common::Random& random) {
     const auto moves = board.get_possible_moves();
     if (moves.empty())
         return std::nullopt;
-    return common::rng().choice(moves);
+    return random.choice(moves);
 }
 
 namespace {
@@ -31,7 +31,7 @@ std::optional<Cell> first_empty(const Board& board, std::initializer_list<Cell> 
 
 } // namespace
 
-std::optional<Cell> get_good_move(Board& board, bool positional_steps) {
+std::optional<Cell> get_good_move(Board& board, bool positional_steps, common::Random& random) {
     const auto moves = board.get_possible_moves();
     if (auto win = first_completing(board, moves, NOUGHT))
         return win;
@@ -45,39 +45,28 @@ std::optional<Cell> get_good_move(Board& board, bool positional_steps) {
         if (auto side = first_empty(board, {{0, 1}, {1, 0}, {1, 2}, {2, 1}}))
             return side;
     }
-    return get_random_move(board);
+    return get_random_move(board, random);
 }
 
-std::optional<Cell> get_bot_move(Board& board, std::string_view difficulty) {
-    if (difficulty == "Easy")
-        return get_random_move(board);
-    if (difficulty == "Medium")
-        return get_good_move(board, false);
-    if (difficulty == "Hard")
-        return get_good_move(board, true);
+std::optional<Cell> get_bot_move(Board& board, Level level, common::Random& random) {
+    switch (level) {
+    case Level::Easy:
+        return get_random_move(board, random);
+    case Level::Medium:
+        return get_good_move(board, false, random);
+    case Level::Hard:
+        return get_good_move(board, true, random);
+    case Level::Local:
+        break;
+    }
     return std::nullopt;
 }
 
-std::optional<Cell> bot_move_for_cells(const std::array<int, CELL_COUNT * CELL_COUNT>& cells,
-                                       std::string_view difficulty) {
-    Board board;
-    int crosses = 0;
-    int noughts = 0;
-    for (int i = 0; i < CELL_COUNT * CELL_COUNT; ++i) {
-        const int value = cells[static_cast<std::size_t>(i)];
-        if (value != EMPTY && value != CROSS && value != NOUGHT)
-            return std::nullopt;
-        crosses += value == CROSS;
-        noughts += value == NOUGHT;
-        board.board[i / CELL_COUNT][i % CELL_COUNT] = value;
-    }
-    // X moves first and the sides alternate, so X leads by at most one mark.
-    if (crosses != noughts && crosses != noughts + 1)
+std::optional<Cell> choose_cell(const Game& game, Level level, common::Random& random) {
+    if (!game.bot_to_move(level))
         return std::nullopt;
-    board.turn = crosses > noughts ? NOUGHT : CROSS;
-    if (board.check_win_condition())
-        return std::nullopt;
-    return get_bot_move(board, difficulty);
+    Board trials = game.board();
+    return get_bot_move(trials, level, random);
 }
 
 } // namespace gridmark

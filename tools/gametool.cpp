@@ -133,32 +133,26 @@ std::string tiles(const Args& args) {
 std::string noughts(const Args& args) {
     if (args.size() < 2)
         throw InputError("expected a level (Easy, Medium, Hard) and 9 cells ., X, O");
-    const std::string& level = args[0];
-    if (level != "Easy" && level != "Medium" && level != "Hard")
-        throw InputError("unknown level \"" + level + "\": use Easy, Medium or Hard");
+    const std::string& name = args[0];
+    const auto level = gridmark::parse_level(name);
+    if (!level || !gridmark::has_bot(*level))
+        throw InputError("unknown level \"" + name + "\": use Easy, Medium or Hard");
     const std::string cells = joined_cells(args, 1);
     if (cells.size() != 9)
         throw InputError("the board needs 9 cells, got " + std::to_string(cells.size()));
     if (cells.find_first_not_of(".XO") != std::string::npos)
         throw InputError("a cell must be . (empty), X or O");
 
-    gridmark::Board board;
-    int crosses = 0, noughts_placed = 0;
+    gridmark::Board::Grid grid{};
     for (int i = 0; i < 9; ++i) {
         const char c = cells[static_cast<std::size_t>(i)];
-        board.board[i / 3][i % 3] = c == 'X'   ? gridmark::CROSS
-                                    : c == 'O' ? gridmark::NOUGHT
-                                               : gridmark::EMPTY;
-        crosses += c == 'X';
-        noughts_placed += c == 'O';
+        grid[i / 3][i % 3] = c == 'X' ? gridmark::CROSS : c == 'O' ? gridmark::NOUGHT : gridmark::EMPTY;
     }
-    // The bot plays O, and X always opens: it is O's turn exactly when X has one mark more.
-    if (crosses != noughts_placed + 1)
+    const auto game = gridmark::Game::from_board(gridmark::Board(grid));
+    if (!game || game->turn() != gridmark::NOUGHT)
         throw InputError("no game reaches this board with O to move: X must have one mark more than O");
-    if (board.check_win_condition())
-        return "none";
-    board.turn = gridmark::NOUGHT;
-    const auto cell = gridmark::get_bot_move(board, level);
+    // A finished game gets no reply: the bot answers only while the game is being played.
+    const auto cell = gridmark::choose_cell(*game, *level, common::rng());
     return cell ? std::to_string(cell->row) + " " + std::to_string(cell->col) : "none";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gridmark/board.h"
+#include "gridmark/game.h"
 
 #include <QString>
 
@@ -29,4 +30,9 @@ inline QString text_of(const gridmark::Board::Grid& grid) {
             out += grid[r][c] == gridmark::CROSS ? 'X' : grid[r][c] == gridmark::NOUGHT ? 'O' : '.';
     }
     return out;
+}
+
+// A game standing at a position a game can reach; the counts of marks say whose turn it is.
+inline gridmark::Game game_from(const QString& text) {
+    return gridmark::Game::from_board(gridmark::Board(grid_from(text))).value();
 }

@@ -2,19 +2,25 @@
 #include "grid_text.h"
 #include "gridmark/board.h"
 #include "gridmark/bot.h"
+#include "gridmark/game.h"
 
 #include <QtTest>
 #include <map>
 
 using gridmark::Board;
 using gridmark::Cell;
+using gridmark::Level;
 
 namespace {
 
 Board board_from(const QString& text) {
-    Board b;
-    b.board = grid_from(text);
-    return b;
+    return Board(grid_from(text));
+}
+
+Level level_of(const QString& text) {
+    const auto level = gridmark::parse_level(text.toStdString());
+    Q_ASSERT(level);
+    return *level;
 }
 
 // The cells is_winning_square marks, as "#.. #.. #..".
@@ -38,7 +44,7 @@ QString cell_text(std::optional<Cell> cell) {
 class TestGridmarkBoard : public QObject {
     Q_OBJECT
 private slots:
-    void init() { common::rng().seed(6); }
+    void init() { random.seed(6); }
 
     void empty_board_offers_all_cells_in_row_major_order() {
         Board b;
@@ -47,7 +53,7 @@ private slots:
         QVERIFY(!b.check_win_condition());
         QVERIFY(!b.winning_line());
         QCOMPARE(highlight_of(b), QString("... ... ..."));
-        QCOMPARE(b.turn, gridmark::CROSS);
+        QCOMPARE(gridmark::Game().turn(), gridmark::CROSS);
     }
 
     void possible_moves_skip_occupied_cells() {
@@ -102,23 +108,6 @@ private slots:
         QCOMPARE(line ? line->owner : -1, owner);
     }
 
-    void place_mark_alternates_and_refuses_taken_cells() {
-        Board b;
-        QVERIFY(b.place_mark({1, 1}));
-        QCOMPARE(b.board[1][1], gridmark::CROSS);
-        QCOMPARE(b.turn, gridmark::NOUGHT);
-        QVERIFY(!b.place_mark({1, 1}));
-        QVERIFY(!b.place_mark({3, 0}));
-        QCOMPARE(b.board[1][1], gridmark::CROSS);
-        QCOMPARE(b.turn, gridmark::NOUGHT);
-        QVERIFY(b.place_mark({0, 0}));
-        QCOMPARE(b.board[0][0], gridmark::NOUGHT);
-        QCOMPARE(b.turn, gridmark::CROSS);
-        b.clear();
-        QVERIFY(b.board == Board().board);
-        QCOMPARE(b.turn, gridmark::CROSS);
-    }
-
     void winning_move_test_restores_the_board_data() {
         QTest::addColumn<QString>("grid");
         QTest::newRow("empty") << "... ... ...";
@@ -129,12 +118,12 @@ private slots:
     void winning_move_test_restores_the_board() {
         QFETCH(QString, grid);
         Board b = board_from(grid);
-        const auto before = b.board;
+        const auto before = b.grid();
         for (int r = -1; r <= 3; ++r)
             for (int c = -1; c <= 3; ++c)
                 for (int player : {gridmark::CROSS, gridmark::NOUGHT}) {
                     const bool wins = b.is_winning_move({r, c}, player);
-                    QVERIFY2(b.board == before, qPrintable(QString("after (%1,%2)").arg(r).arg(c)));
+                    QVERIFY2(b.grid() == before, qPrintable(QString("after (%1,%2)").arg(r).arg(c)));
                     // Taken cells and cells off the board never win.
                     if (!Board::on_board({r, c}) || before[r][c] != gridmark::EMPTY)
                         QVERIFY(!wins);
@@ -197,9 +186,9 @@ private slots:
         QFETCH(QString, level);
         QFETCH(QString, expected);
         Board b = board_from(grid);
-        const auto before = b.board;
-        QCOMPARE(cell_text(gridmark::get_bot_move(b, level.toStdString())), expected);
-        QVERIFY(b.board == before);
+        const auto before = b.grid();
+        QCOMPARE(cell_text(gridmark::get_bot_move(b, level_of(level), random)), expected);
+        QVERIFY(b.grid() == before);
     }
 
     // Without a win or a block, Medium has no favourite cell (not even the centre) and Easy never
@@ -224,7 +213,7 @@ private slots:
         std::map<std::pair<int, int>, int> seen;
         const int draws = 200 * static_cast<int>(empty.size());
         for (int i = 0; i < draws; ++i) {
-            const auto cell = gridmark::get_bot_move(b, level.toStdString());
+            const auto cell = gridmark::get_bot_move(b, level_of(level), random);
             QVERIFY(cell);
             QCOMPARE(b.at(*cell), gridmark::EMPTY);
             ++seen[{cell->row, cell->col}];
@@ -240,10 +229,6 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::newRow("Local") << "X.. ... ..."
                                << "Local";
-        QTest::newRow("unknown level") << "X.. ... ..."
-                                       << "Master";
-        QTest::newRow("lower-case level") << "X.. ... ..."
-                                          << "hard";
         QTest::newRow("full board, Easy") << "XOX XOO OXX"
                                           << "Easy";
         QTest::newRow("full board, Medium") << "XOX XOO OXX"
@@ -255,60 +240,31 @@ private slots:
         QFETCH(QString, grid);
         QFETCH(QString, level);
         Board b = board_from(grid);
-        QVERIFY(!gridmark::get_bot_move(b, level.toStdString()));
+        QVERIFY(!gridmark::get_bot_move(b, level_of(level), random));
     }
 
-    void bot_move_for_cells_data() {
-        QTest::addColumn<QString>("grid");
-        QTest::addColumn<QString>("level");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("O to move, win") << "XX. OO. X.."
-                                        << "Hard"
-                                        << "(1,2)";
-        QTest::newRow("O to move, block") << "XX. .O. ..."
-                                          << "Medium"
-                                          << "(0,2)";
-        QTest::newRow("X to move, the rules stay O's") << "X.. .O. ..."
-                                                       << "Hard"
-                                                       << "(0,2)";
-        QTest::newRow("empty board") << "... ... ..."
-                                     << "Hard"
-                                     << "(1,1)";
-        QTest::newRow("Local") << "X.. ... ..."
-                               << "Local"
-                               << "none";
-        QTest::newRow("already won") << "XXX OO. ..."
-                                     << "Hard"
-                                     << "none";
-        QTest::newRow("full") << "XOX XOO OXX"
-                              << "Easy"
-                              << "none";
-        QTest::newRow("O ahead") << "O.. ... ..."
-                                 << "Hard"
-                                 << "none";
-        QTest::newRow("X two ahead") << "XX. ... ..."
-                                     << "Hard"
-                                     << "none";
+    // The menu's texts are the only way in to a level: exact spelling, nothing else.
+    void level_texts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("known");
+        for (const char* name : {"Local", "Easy", "Medium", "Hard"})
+            QTest::addRow("%s", name) << name << true;
+        QTest::newRow("unknown level") << "Master" << false;
+        QTest::newRow("lower-case level") << "hard" << false;
+        QTest::newRow("padded") << " Hard" << false;
+        QTest::newRow("empty") << "" << false;
     }
-    void bot_move_for_cells() {
-        QFETCH(QString, grid);
-        QFETCH(QString, level);
-        QFETCH(QString, expected);
-        const Board b = board_from(grid);
-        std::array<int, 9> cells{};
-        for (int i = 0; i < 9; ++i)
-            cells[static_cast<std::size_t>(i)] = b.board[i / 3][i % 3];
-        QCOMPARE(cell_text(gridmark::bot_move_for_cells(cells, level.toStdString())), expected);
+    void level_texts() {
+        QFETCH(QString, text);
+        QFETCH(bool, known);
+        const auto level = gridmark::parse_level(text.toStdString());
+        QCOMPARE(level.has_value(), known);
+        if (level)
+            QCOMPARE(QString::fromUtf8(gridmark::level_name(*level)), text);
     }
 
-    void bot_move_for_cells_rejects_unknown_values() {
-        std::array<int, 9> cells;
-        cells.fill(gridmark::EMPTY);
-        cells[4] = 2;
-        QVERIFY(!gridmark::bot_move_for_cells(cells, "Hard"));
-        cells[4] = -7;
-        QVERIFY(!gridmark::bot_move_for_cells(cells, "Easy"));
-    }
+private:
+    common::Random random;
 };
 
 QTEST_APPLESS_MAIN(TestGridmarkBoard)

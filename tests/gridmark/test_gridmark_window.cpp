@@ -32,11 +32,21 @@ void move_to(Gridmark& w, QPoint pos) {
 }
 
 QString grid_of(const Gridmark& w) {
-    return text_of(w.board);
+    return text_of(w.game().board().grid());
 }
 
+// Sets up a position; the counts of marks say whose turn it is.
 void set_grid(Gridmark& w, const QString& text) {
-    w.board = grid_from(text);
+    w.start_from(game_from(text));
+}
+
+bool won(const Gridmark& w) {
+    return w.game().outcome() == gridmark::Outcome::CrossWins ||
+           w.game().outcome() == gridmark::Outcome::NoughtWins;
+}
+
+QString level_of(const Gridmark& w) {
+    return QString::fromUtf8(gridmark::level_name(w.level()));
 }
 
 QPushButton* menu_entry(Gridmark& w, const QString& text) {
@@ -48,7 +58,7 @@ QPushButton* menu_entry(Gridmark& w, const QString& text) {
 
 // Leaves the start menu for the game, at the given level.
 void start_game(Gridmark& w, const QString& level) {
-    w.difficulty = level;
+    w.set_difficulty(level);
     QTest::mouseClick(menu_entry(w, "Play"), Qt::LeftButton);
     QVERIFY(w.menu_screen->isHidden());
 }
@@ -65,10 +75,10 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Gridmark"));
         QCOMPARE(w.size(), QSize(1024, 768));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.difficulty, QString("Medium"));
+        QCOMPARE(level_of(w), QString("Medium"));
         QCOMPARE(grid_of(w), QString("... ... ..."));
-        QCOMPARE(w.turn, gridmark::CROSS);
-        QVERIFY(!w.winner);
+        QCOMPARE(w.game().turn(), gridmark::CROSS);
+        QVERIFY(!won(w));
 
         QCOMPARE(w.reset_button->text(), QString("Restart"));
         QCOMPARE(w.reset_button->geometry(), QRect(338, 20, 150, 55));
@@ -100,14 +110,14 @@ private slots:
 
     void start_menu_swallows_presses() {
         Gridmark w;
-        w.difficulty = "Medium";
+        w.set_difficulty("Medium");
         // Beside the title and below the buttons: the overlay's background over cells and the
         // result line.
         press_at(w, centre_of(0, 0));
         press_at(w, centre_of(2, 2));
         press_at(w, {300, 740});
         QCOMPARE(grid_of(w), QString("... ... ..."));
-        QCOMPARE(w.pending_replies, 0);
+        QCOMPARE(w.pending_replies(), 0);
     }
 
     void play_uncovers_the_game_and_menu_resets_it() {
@@ -122,7 +132,7 @@ private slots:
         QTest::mouseClick(w.menu_button, Qt::LeftButton);
         QVERIFY(w.menu_screen->isVisible());
         QCOMPARE(grid_of(w), QString("... ... ..."));
-        QCOMPARE(w.turn, gridmark::CROSS);
+        QCOMPARE(w.game().turn(), gridmark::CROSS);
     }
 
     void press_position_to_cell_data() {
@@ -157,18 +167,18 @@ private slots:
         press_at(w, centre_of(1, 0));                  // taken: nothing happens
         press_at(w, centre_of(0, 1));
         QCOMPARE(grid_of(w), QString("XX. O.. ..."));
-        QCOMPARE(w.turn, gridmark::NOUGHT);
+        QCOMPARE(w.game().turn(), gridmark::NOUGHT);
         press_at(w, centre_of(1, 1));
         press_at(w, {100, 100});
-        QCOMPARE(w.turn, gridmark::CROSS);
+        QCOMPARE(w.game().turn(), gridmark::CROSS);
         press_at(w, centre_of(0, 2));
         QCOMPARE(grid_of(w), QString("XXX OO. ..."));
-        QVERIFY(w.winner);
+        QVERIFY(won(w));
         QCOMPARE(w.result_label->text(), QString("X Wins!"));
         QCOMPARE(w.reset_button->text(), QString("Play Again"));
         press_at(w, centre_of(2, 2)); // after a win presses do nothing
         QCOMPARE(grid_of(w), QString("XXX OO. ..."));
-        QCOMPARE(w.pending_replies, 0);
+        QCOMPARE(w.pending_replies(), 0);
     }
 
     void bot_replies_to_a_cross_and_presses_wait_for_it() {
@@ -176,17 +186,17 @@ private slots:
         start_game(w, "Hard");
         press_at(w, centre_of(0, 0));
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
-        QCOMPARE(w.pending_replies, 1);
+        QCOMPARE(w.pending_replies(), 1);
         // O is to move: the person cannot place the bot's nought, and starts no further reply.
         press_at(w, centre_of(2, 2));
         press_at(w, {100, 100});
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
-        QCOMPARE(w.pending_replies, 1);
+        QCOMPARE(w.pending_replies(), 1);
 
         w.make_bot_move();
         QCOMPARE(grid_of(w), QString("X.. .O. ..."));
-        QCOMPARE(w.turn, gridmark::CROSS);
-        QCOMPARE(w.pending_replies, 0);
+        QCOMPARE(w.game().turn(), gridmark::CROSS);
+        QCOMPARE(w.pending_replies(), 0);
         w.make_bot_move(); // a stray reply with X to move does nothing
         QCOMPARE(grid_of(w), QString("X.. .O. ..."));
 
@@ -201,7 +211,7 @@ private slots:
         start_game(w, "Medium");
         press_at(w, {100, 100});
         press_at(w, centre_of(1, 1));
-        QCOMPARE(w.pending_replies, 2);
+        QCOMPARE(w.pending_replies(), 2);
         w.make_bot_move(); // the off-grid press's reply comes first and answers the cross
         QCOMPARE(grid_of(w).count('O'), 1);
         w.make_bot_move(); // the cross's own reply finds X to move
@@ -209,7 +219,7 @@ private slots:
         const QString after_reply = grid_of(w);
         press_at(w, centre_of(1, 1)); // taken
         QCOMPARE(grid_of(w), after_reply);
-        QCOMPARE(w.pending_replies, 1);
+        QCOMPARE(w.pending_replies(), 1);
     }
 
     void reply_timer_answers_after_its_delay() {
@@ -218,7 +228,7 @@ private slots:
         press_at(w, centre_of(0, 0));
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
         QTRY_COMPARE_WITH_TIMEOUT(grid_of(w), QString("X.. .O. ..."), 5000);
-        QCOMPARE(w.pending_replies, 0);
+        QCOMPARE(w.pending_replies(), 0);
     }
 
     void ninth_mark_data() {
@@ -243,13 +253,13 @@ private slots:
         Gridmark w;
         start_game(w, level);
         set_grid(w, grid);
-        w.turn = gridmark::CROSS;
+        QCOMPARE(w.game().turn(), gridmark::CROSS);
         press_at(w, last);
         QCOMPARE(w.result_label->text(), result);
         QCOMPARE(w.reset_button->text(), QString("Play Again"));
-        QCOMPARE(w.winner, won);
-        QCOMPARE(w.is_winning_square(1, 1), won); // the main diagonal, when won
-        QCOMPARE(w.pending_replies, 0);           // nowhere left for the bot
+        QCOMPARE(::won(w), won);
+        QCOMPARE(w.game().is_winning_square(1, 1), won); // the main diagonal, when won
+        QCOMPARE(w.pending_replies(), 0);                // nowhere left for the bot
     }
 
     void winning_cross_gets_no_reply() {
@@ -257,7 +267,7 @@ private slots:
         start_game(w, "Hard");
         set_grid(w, "XX. OO. ...");
         press_at(w, centre_of(0, 2));
-        QVERIFY(w.winner);
+        QVERIFY(won(w));
         QCOMPARE(w.result_label->text(), QString("X Wins!"));
         // The cross's reply was already asked for; when it comes it finds the game over.
         w.make_bot_move();
@@ -269,28 +279,28 @@ private slots:
         Gridmark w;
         start_game(w, "Medium");
         set_grid(w, "XX. OO. X..");
-        w.turn = gridmark::NOUGHT;
+        QCOMPARE(w.game().turn(), gridmark::NOUGHT);
         w.make_bot_move();
         QCOMPARE(grid_of(w), QString("XX. OOO X.."));
-        QVERIFY(w.winner);
+        QVERIFY(won(w));
         QCOMPARE(w.result_label->text(), QString("O Wins!"));
         QCOMPARE(w.reset_button->text(), QString("Play Again"));
         press_at(w, centre_of(0, 2)); // X to move, but the game is over
         QCOMPARE(grid_of(w), QString("XX. OOO X.."));
-        QCOMPARE(w.pending_replies, 0);
+        QCOMPARE(w.pending_replies(), 0);
     }
 
     void restart_leaves_a_pending_reply_nothing_to_do() {
         Gridmark w;
         start_game(w, "Medium");
         press_at(w, centre_of(1, 1));
-        QCOMPARE(w.pending_replies, 1);
+        QCOMPARE(w.pending_replies(), 1);
         QTest::mouseClick(w.reset_button, Qt::LeftButton);
         QCOMPARE(grid_of(w), QString("... ... ..."));
-        QCOMPARE(w.turn, gridmark::CROSS);
+        QCOMPARE(w.game().turn(), gridmark::CROSS);
         w.make_bot_move(); // the reply of the cross before Restart
         QCOMPARE(grid_of(w), QString("... ... ..."));
-        QCOMPARE(w.turn, gridmark::CROSS);
+        QCOMPARE(w.game().turn(), gridmark::CROSS);
     }
 
     void restart_clears_a_result() {
@@ -298,9 +308,9 @@ private slots:
         start_game(w, "Local");
         set_grid(w, "XX. OO. ...");
         press_at(w, centre_of(0, 2));
-        QVERIFY(w.winner);
+        QVERIFY(won(w));
         QTest::mouseClick(w.reset_button, Qt::LeftButton);
-        QVERIFY(!w.winner);
+        QVERIFY(!won(w));
         QCOMPARE(grid_of(w), QString("... ... ..."));
         QCOMPARE(w.reset_button->text(), QString("Restart"));
         QCOMPARE(w.result_label->text(), QString());
@@ -324,13 +334,13 @@ private slots:
         w.select_difficulty();
         QCOMPARE(offered, QStringList({"Local", "Easy", "Medium", "Hard"}));
         QVERIFY(!has_master);
-        QCOMPARE(w.difficulty, QString("Hard"));
+        QCOMPARE(level_of(w), QString("Hard"));
         QVERIFY(w.menu_screen->isVisible());
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
 
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         w.select_difficulty(); // closed without a choice: the level stays
-        QCOMPARE(w.difficulty, QString("Hard"));
+        QCOMPARE(level_of(w), QString("Hard"));
     }
 
     void cursor_data() {
@@ -350,8 +360,9 @@ private slots:
         QFETCH(int, shape);
         Gridmark w;
         start_game(w, "Hard");
-        set_grid(w, "X.. .O. ...");
-        w.winner = won;
+        // (2,2) stays empty in both; the won game has X's line down column 0.
+        set_grid(w, won ? "X.. XO. XO." : "X.. .O. ...");
+        QCOMPARE(::won(w), won);
         // Start from the opposite shape so that the move has to set it.
         w.setCursor(shape == Qt::ArrowCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
         move_to(w, pos);
@@ -365,7 +376,7 @@ private slots:
         for (QPoint p : {centre_of(0, 0), centre_of(1, 0), centre_of(0, 1), centre_of(1, 1), centre_of(2, 2),
                          centre_of(2, 1), centre_of(0, 2)})
             press_at(w, p);
-        QVERIFY(w.winner);
+        QVERIFY(won(w));
         const QImage image = w.grab().toImage();
         const auto colour_at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
         const QColor winning(176, 38, 255), cross(255, 0, 150), nought(0, 255, 150);

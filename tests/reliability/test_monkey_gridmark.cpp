@@ -15,7 +15,7 @@ constexpr int EVENTS = 6000;
 
 int count_of(const Gridmark& w, int mark) {
     int count = 0;
-    for (const auto& row : w.board)
+    for (const auto& row : w.game().board().grid())
         for (int cell : row)
             count += cell == mark;
     return count;
@@ -23,7 +23,8 @@ int count_of(const Gridmark& w, int mark) {
 
 // Everything that must hold between two events, whatever came before; empty when it all holds.
 QString fault_in(const Gridmark& w) {
-    for (const auto& row : w.board)
+    const gridmark::Game& game = w.game();
+    for (const auto& row : game.board().grid())
         for (int cell : row)
             if (cell != gridmark::EMPTY && cell != gridmark::CROSS && cell != gridmark::NOUGHT)
                 return QStringLiteral("cell value %1").arg(cell);
@@ -34,26 +35,39 @@ QString fault_in(const Gridmark& w) {
     if (crosses - noughts != 0 && crosses - noughts != 1)
         return QStringLiteral("%1 crosses against %2 noughts").arg(crosses).arg(noughts);
     const int expected_turn = crosses == noughts ? gridmark::CROSS : gridmark::NOUGHT;
-    if (w.turn != expected_turn)
-        return QStringLiteral("turn %1 with %2 crosses and %3 noughts").arg(w.turn).arg(crosses).arg(noughts);
+    if (game.turn() != expected_turn)
+        return QStringLiteral("turn %1 with %2 crosses and %3 noughts")
+            .arg(game.turn())
+            .arg(crosses)
+            .arg(noughts);
+    // The moves played are the marks on the board, X first and the sides alternating.
+    if (game.move_count() != crosses + noughts)
+        return QStringLiteral("%1 moves for %2 marks").arg(game.move_count()).arg(crosses + noughts);
+    for (std::size_t i = 0; i < game.moves().size(); ++i)
+        if (game.at(game.moves()[i]) != (i % 2 == 0 ? gridmark::CROSS : gridmark::NOUGHT))
+            return QStringLiteral("move %1 is not on the board as its side's mark").arg(i + 1);
 
     std::set<int> owners;
     for (gridmark::Line line : gridmark::lines_in_scan_order()) {
         const auto cells = line.cells();
-        const int first = w.at(cells[0]);
-        if (first != gridmark::EMPTY && w.at(cells[1]) == first && w.at(cells[2]) == first)
+        const int first = game.at(cells[0]);
+        if (first != gridmark::EMPTY && game.at(cells[1]) == first && game.at(cells[2]) == first)
             owners.insert(first);
     }
     if (owners.size() > 1)
         return QStringLiteral("both players have a line");
-    const auto line = w.winning_line();
-    if (w.winner != line.has_value())
-        return QStringLiteral("winner flag %1 but %2 line").arg(w.winner).arg(line ? "a" : "no");
+    const auto line = game.board().winning_line();
+    const bool won =
+        game.outcome() == gridmark::Outcome::CrossWins || game.outcome() == gridmark::Outcome::NoughtWins;
+    if (won != line.has_value())
+        return QStringLiteral("won %1 but %2 line").arg(won).arg(line ? "a" : "no");
     // Nothing is placed once a line is complete: the game ends with the mark that made it.
-    if (line && w.turn == line->owner)
+    if (line && game.turn() == line->owner)
         return QStringLiteral("the winner of the line is also the side to move");
 
-    const bool draw = !line && !w.has_empty_cell();
+    const bool draw = !line && !game.board().has_empty_cell();
+    if (draw != (game.outcome() == gridmark::Outcome::Draw))
+        return QStringLiteral("a full board without a line and the outcome disagree");
     const QString expected_result = !line                            ? (draw ? "It's a Draw!" : "")
                                     : line->owner == gridmark::CROSS ? "X Wins!"
                                                                      : "O Wins!";
@@ -66,14 +80,15 @@ QString fault_in(const Gridmark& w) {
             .arg(w.reset_button->text(), expected_button);
 
     static const QStringList levels = {"Local", "Easy", "Medium", "Hard"};
-    if (!levels.contains(w.difficulty))
-        return QStringLiteral("level \"%1\"").arg(w.difficulty);
-    if (w.pending_replies < 0)
-        return QStringLiteral("%1 pending replies").arg(w.pending_replies);
+    const QString level = QString::fromUtf8(gridmark::level_name(w.level()));
+    if (!levels.contains(level))
+        return QStringLiteral("level \"%1\"").arg(level);
+    if (w.pending_replies() < 0)
+        return QStringLiteral("%1 pending replies").arg(w.pending_replies());
     // The bot's turn in a computer level always has a reply on its way; otherwise the game is stuck,
     // since presses are refused while O is to move.
-    if (w.computer_level() && w.turn == gridmark::NOUGHT && !w.winner && w.has_empty_cell() &&
-        w.pending_replies == 0)
+    if (w.computer_level() && game.turn() == gridmark::NOUGHT && !won && game.board().has_empty_cell() &&
+        w.pending_replies() == 0)
         return QStringLiteral("the bot is to move and no reply is pending");
     return {};
 }
@@ -112,7 +127,7 @@ private slots:
             } else {
                 // The 600 ms reply timer, when one is running.
                 m.last_event = QStringLiteral("bot reply timer");
-                if (w.pending_replies > 0) {
+                if (w.pending_replies() > 0) {
                     ++replies_fired;
                     w.make_bot_move();
                 }

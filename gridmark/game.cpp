@@ -1,0 +1,83 @@
+#include "game.h"
+
+#include <array>
+
+namespace gridmark {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> LEVEL_NAMES = {"Local", "Easy", "Medium", "Hard"};
+
+} // namespace
+
+std::optional<Level> parse_level(std::string_view text) {
+    for (std::size_t i = 0; i < LEVEL_NAMES.size(); ++i)
+        if (LEVEL_NAMES[i] == text)
+            return static_cast<Level>(i);
+    return std::nullopt;
+}
+
+std::string_view level_name(Level level) {
+    return LEVEL_NAMES[static_cast<std::size_t>(level)];
+}
+
+std::optional<Game> Game::from_board(const Board& board) {
+    std::vector<Cell> crosses;
+    std::vector<Cell> noughts;
+    for (int r = 0; r < CELL_COUNT; ++r)
+        for (int c = 0; c < CELL_COUNT; ++c) {
+            const int value = board.at({r, c});
+            if (value == CROSS)
+                crosses.push_back({r, c});
+            else if (value == NOUGHT)
+                noughts.push_back({r, c});
+            else if (value != EMPTY)
+                return std::nullopt;
+        }
+    if (crosses.size() != noughts.size() && crosses.size() != noughts.size() + 1)
+        return std::nullopt;
+
+    Game game;
+    game.board_ = board;
+    for (std::size_t i = 0; i < crosses.size(); ++i) {
+        game.moves_.push_back(crosses[i]);
+        if (i < noughts.size())
+            game.moves_.push_back(noughts[i]);
+    }
+    game.turn_ = crosses.size() > noughts.size() ? NOUGHT : CROSS;
+    game.settle_outcome();
+    return game;
+}
+
+MoveResult Game::play(Cell cell) {
+    if (is_over())
+        return MoveResult::GameOver;
+    if (!Board::on_board(cell))
+        return MoveResult::OffBoard;
+    if (board_.at(cell) != EMPTY)
+        return MoveResult::CellTaken;
+    board_.set(cell, turn_);
+    moves_.push_back(cell);
+    turn_ = turn_ == CROSS ? NOUGHT : CROSS;
+    settle_outcome();
+    return MoveResult::Placed;
+}
+
+std::optional<Line> Game::winning_line() const {
+    return board_.winning_line();
+}
+
+bool Game::is_winning_square(int row, int col) const {
+    return board_.is_winning_square(row, col);
+}
+
+void Game::settle_outcome() {
+    if (const auto line = board_.winning_line())
+        outcome_ = line->owner == CROSS ? Outcome::CrossWins : Outcome::NoughtWins;
+    else if (!board_.has_empty_cell())
+        outcome_ = Outcome::Draw;
+    else
+        outcome_ = Outcome::Playing;
+}
+
+} // namespace gridmark
