@@ -9,18 +9,21 @@
 namespace chess {
 
 // The Chess window: the board with its buttons on the left, status and move list on the right.
-// The game lives in the board's position; the list and the status are worked out from it.
+// The game lives in the board's position; the panel shows what the board reports, and the buttons
+// ask the board for changes.
 class ChessMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit ChessMainWindow(QWidget* parent = nullptr);
 
-    ChessGuiBoard* board_widget;
-    ChessControlPanel* control_panel;
-    ChessGameInfo* game_info;
+    ChessGuiBoard* const board_widget;
+    ChessControlPanel* const control_panel;
+    ChessGameInfo* const game_info;
+
+    // Replaces the game on the board with `position` and the moves it records.
+    void start_game(Position position);
 
 public slots:
-    void handle_square_select(chess::SquarePair destination_and_origin);
     void handle_move_made();
     void new_game();
     void undo_move();

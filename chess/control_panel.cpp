@@ -1,5 +1,7 @@
 #include "chess/control_panel.h"
 
+#include "common/game_button.h"
+
 #include <QHBoxLayout>
 
 namespace chess {
@@ -12,8 +14,7 @@ const char* const BUTTON_STYLE = "font-size: 14px;";
 QPushButton* make_button(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setFixedSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    button->setStyleSheet(BUTTON_STYLE);
-    button->setCursor(Qt::PointingHandCursor);
+    common::style_game_button(button, BUTTON_STYLE);
     return button;
 }
 } // namespace

@@ -12,9 +12,9 @@ class ChessControlPanel : public QWidget {
 public:
     explicit ChessControlPanel(QWidget* parent = nullptr);
 
-    QPushButton* new_game_btn;
-    QPushButton* flip_board_btn;
-    QPushButton* undo_move_btn;
+    QPushButton* const new_game_btn;
+    QPushButton* const flip_board_btn;
+    QPushButton* const undo_move_btn;
 
 signals:
     void new_game_clicked();

@@ -66,68 +66,55 @@ const char* const MOVE_HISTORY_STYLE = "background-color: #333333;"
 } // namespace
 
 ChessGameInfo::ChessGameInfo(QWidget* parent)
-    : QWidget(parent), status_label(new QLabel("White to Move", this)),
-      history_label(new QLabel("Move History:", this)), scroll_area(new QScrollArea(this)),
-      move_history(new QLabel(QString())) {
-    QFont status_font = status_label->font();
+    : QWidget(parent), status_label_(new QLabel("White to Move", this)),
+      history_label_(new QLabel("Move History:", this)), scroll_area_(new QScrollArea(this)),
+      move_history_(new QLabel(QString())) {
+    QFont status_font = status_label_->font();
     status_font.setBold(true);
     status_font.setPointSize(12);
-    status_label->setFont(status_font);
-    status_label->setAlignment(Qt::AlignCenter);
-    status_label->setStyleSheet(STATUS_STYLE);
+    status_label_->setFont(status_font);
+    status_label_->setAlignment(Qt::AlignCenter);
+    status_label_->setStyleSheet(STATUS_STYLE);
 
-    history_label->setFont(QFont("Arial", 14, QFont::Bold));
-    history_label->setStyleSheet(HISTORY_HEADING_STYLE);
+    history_label_->setFont(QFont("Arial", 14, QFont::Bold));
+    history_label_->setStyleSheet(HISTORY_HEADING_STYLE);
 
     // Consolas where it exists; elsewhere whatever fixed-width family the system offers.
-    QFont list_font = move_history->font();
+    QFont list_font = move_history_->font();
     list_font.setFamilies({"Consolas", "monospace"});
     list_font.setStyleHint(QFont::Monospace);
-    move_history->setFont(list_font);
-    move_history->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    move_history->setStyleSheet(MOVE_HISTORY_STYLE);
+    move_history_->setFont(list_font);
+    move_history_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    move_history_->setStyleSheet(MOVE_HISTORY_STYLE);
 
     auto* container = new QWidget;
     auto* container_layout = new QVBoxLayout(container);
     container_layout->setContentsMargins(0, 0, 0, 0);
-    container_layout->addWidget(move_history);
+    container_layout->addWidget(move_history_);
 
-    scroll_area->setWidgetResizable(true);
-    scroll_area->setFixedHeight(SCROLL_AREA_HEIGHT);
-    scroll_area->setStyleSheet(SCROLL_AREA_STYLE);
-    scroll_area->setWidget(container);
+    scroll_area_->setWidgetResizable(true);
+    scroll_area_->setFixedHeight(SCROLL_AREA_HEIGHT);
+    scroll_area_->setStyleSheet(SCROLL_AREA_STYLE);
+    scroll_area_->setWidget(container);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(status_label);
-    layout->addWidget(history_label);
-    layout->addWidget(scroll_area);
+    layout->addWidget(status_label_);
+    layout->addWidget(history_label_);
+    layout->addWidget(scroll_area_);
     layout->addStretch();
 }
 
-void ChessGameInfo::update_status(const Position& position) {
-    status_label->setText(QString::fromStdString(status_text(position)));
-}
-
-void ChessGameInfo::add_move(const Position& position) {
-    const std::size_t played = position.move_stack().size();
-    if (played == 0)
-        return;
-    append_to_move_list(move_list, played - 1, last_move_san(position));
-    show_move_list();
-    // The scroll bar learns the list's new height only when the pending layout requests are
-    // handled; without this the newest line would stay one step below the view.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QScrollBar* bar = scroll_area->verticalScrollBar();
-    bar->setValue(bar->maximum());
-}
-
-void ChessGameInfo::show_move_list() {
-    move_history->setText(QString::fromStdString(join_lines(move_list)));
-}
-
-void ChessGameInfo::reset_history() {
-    move_list.clear();
-    move_history->setText(QString());
+void ChessGameInfo::show_game(const Position& position, ListScroll scroll) {
+    move_list_ = numbered_move_list(position);
+    move_history_->setText(QString::fromStdString(join_lines(move_list_)));
+    if (scroll == ListScroll::ToEnd) {
+        // The scroll bar learns the list's new height only when the pending layout requests are
+        // handled; without this the newest line would stay one step below the view.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QScrollBar* bar = scroll_area_->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }
+    status_label_->setText(QString::fromStdString(status_text(position)));
 }
 
 } // namespace chess

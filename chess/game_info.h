@@ -10,26 +10,35 @@
 
 namespace chess {
 
-// The panel right of the board: the status line and the numbered list of the moves played.
+// Where the move list stands after it is shown again.
+enum class ListScroll {
+    Keep,  // where it was, as after an undo
+    ToEnd, // at the newest line, as after a move
+};
+
+// The panel right of the board: the status line and the numbered list of the moves played, both
+// worked out from the game's position.
 class ChessGameInfo : public QWidget {
     Q_OBJECT
 public:
     explicit ChessGameInfo(QWidget* parent = nullptr);
 
-    // Shows whose turn it is, or how the game ended.
-    void update_status(const Position& position);
-    // Adds the last move played to the list and scrolls to it.
-    void add_move(const Position& position);
-    void reset_history();
-    // Puts move_list into move_history, one entry a line.
-    void show_move_list();
+    // Shows the game of `position`: whose turn it is or how the game ended, and every move played.
+    void show_game(const Position& position, ListScroll scroll = ListScroll::Keep);
 
-    QLabel* status_label;
-    QLabel* history_label;
-    QScrollArea* scroll_area;
-    QLabel* move_history;
+    const QLabel* status_label() const { return status_label_; }
+    const QLabel* history_label() const { return history_label_; }
+    const QScrollArea* scroll_area() const { return scroll_area_; }
+    const QLabel* move_history() const { return move_history_; }
     // One entry per move number, such as "1. e4 e5".
-    std::vector<std::string> move_list;
+    const std::vector<std::string>& move_list() const { return move_list_; }
+
+private:
+    QLabel* status_label_;
+    QLabel* history_label_;
+    QScrollArea* scroll_area_;
+    QLabel* move_history_;
+    std::vector<std::string> move_list_;
 };
 
 } // namespace chess

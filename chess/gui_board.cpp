@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace chess {
 
@@ -21,27 +23,29 @@ ChessGuiBoard::ChessGuiBoard(QWidget* parent) : QSvgWidget(parent) {
 
 SvgOptions ChessGuiBoard::board_options() const {
     SvgOptions options;
-    options.flipped = flipped;
-    if (last_move)
-        options.arrows.push_back(Arrow{last_move->from, last_move->to});
+    options.flipped = flipped_;
+    if (const std::optional<Move> last = position_.last_move())
+        options.arrows.push_back(Arrow{last->from, last->to});
     // An arrow that starts and ends on one square frames the selected piece.
-    if (selected_square)
-        options.arrows.push_back(Arrow{*selected_square, *selected_square, SELECTION_COLOR});
-    for (const Move& move : collected_moves)
+    if (selected_square_)
+        options.arrows.push_back(Arrow{*selected_square_, *selected_square_, SELECTION_COLOR});
+    for (const Move& move : collected_moves_)
         options.marked.insert(move.to);
     options.size = PICTURE_SIZE;
     return options;
 }
 
 void ChessGuiBoard::update_board() {
-    load(QByteArray::fromStdString(svg(position, board_options())));
+    picture_ = QByteArray::fromStdString(svg(position_, board_options()));
+    load(picture_);
 }
 
 std::pair<int, int> ChessGuiBoard::file_and_rank_at(QPointF point) const {
     const double s = std::min(width(), height()) / 8.0;
-    const int column = static_cast<int>(point.x() / s);
-    const int row = static_cast<int>(point.y() / s);
-    return flipped ? std::pair{7 - column, row} : std::pair{column, 7 - row};
+    // Floored, so a point left of or above the board lies off it rather than on its first column or row.
+    const int column = static_cast<int>(std::floor(point.x() / s));
+    const int row = static_cast<int>(std::floor(point.y() / s));
+    return flipped_ ? std::pair{7 - column, row} : std::pair{column, 7 - row};
 }
 
 Square ChessGuiBoard::square_at(QPointF point) const {
@@ -50,35 +54,33 @@ Square ChessGuiBoard::square_at(QPointF point) const {
 }
 
 bool ChessGuiBoard::is_piece_to_move(Square square) const {
-    const std::optional<Piece> piece = position.piece_at(square);
-    return piece && piece->color == position.side_to_move();
+    const std::optional<Piece> piece = position_.piece_at(square);
+    return piece && piece->color == position_.side_to_move();
 }
 
 void ChessGuiBoard::clear_selection() {
-    selected_square.reset();
-    collected_moves.clear();
+    selected_square_.reset();
+    collected_moves_.clear();
 }
 
 void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
     const Square clicked = square_at(event->position());
-    if (!selected_square) {
+    if (!selected_square_) {
         if (!is_piece_to_move(clicked))
             return;
-        selected_square = clicked;
-        for (const Move& move : position.legal_moves())
+        selected_square_ = clicked;
+        for (const Move& move : position_.legal_moves())
             if (move.from == clicked)
-                collected_moves.push_back(move);
+                collected_moves_.push_back(move);
         update_board();
         return;
     }
     // The first move to the square wins, so a promotion takes the first piece the library lists.
-    const auto chosen = std::find_if(collected_moves.begin(), collected_moves.end(),
+    const auto chosen = std::find_if(collected_moves_.begin(), collected_moves_.end(),
                                      [&](const Move& move) { return move.to == clicked; });
-    if (chosen != collected_moves.end()) {
-        const Move move = *chosen;
-        position.push(move);
-        last_move = move;
-        emit piece_selected({clicked, *selected_square});
+    if (chosen != collected_moves_.end()) {
+        position_.push(*chosen);
+        emit piece_selected();
     }
     // Any second click ends the selection, whether it played a move or not.
     clear_selection();
@@ -93,15 +95,26 @@ void ChessGuiBoard::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ChessGuiBoard::flip_board() {
-    flipped = !flipped;
+    flipped_ = !flipped_;
     update_board();
 }
 
 void ChessGuiBoard::reset_board() {
-    position = Position();
+    set_position(Position());
+}
+
+void ChessGuiBoard::set_position(Position position) {
+    position_ = std::move(position);
     clear_selection();
-    last_move.reset();
     update_board();
+}
+
+bool ChessGuiBoard::undo_move() {
+    if (!position_.pop())
+        return false;
+    clear_selection();
+    update_board();
+    return true;
 }
 
 } // namespace chess

@@ -4,6 +4,7 @@
 #include "chess/rules/svg.h"
 #include "chess/rules/types.h"
 
+#include <QByteArray>
 #include <QPointF>
 #include <QSvgWidget>
 #include <optional>
@@ -12,48 +13,61 @@
 
 namespace chess {
 
-// (destination, origin) of a move just played on the board.
-using SquarePair = std::pair<Square, Square>;
-
-// The clickable board: shows the position as the rules library draws it and plays moves by two
-// clicks, one on a piece of the side to move and one on a square it may go to. The main window
-// reads the position and, for undo, sets the selection and the last move itself.
+// The clickable board: keeps the game's position, shows it as the rules library draws it and plays
+// moves by two clicks, one on a piece of the side to move and one on a square it may go to. Others
+// read the position and ask for changes through the methods below; the last-move arrow is read from
+// the position itself.
 class ChessGuiBoard : public QSvgWidget {
     Q_OBJECT
 public:
     explicit ChessGuiBoard(QWidget* parent = nullptr);
 
-    // Redraws the picture from the members below.
+    const Position& position() const { return position_; }
+    const std::optional<Square>& selected_square() const { return selected_square_; }
+    // The legal moves of the selected piece, in the rules library's order.
+    const std::vector<Move>& collected_moves() const { return collected_moves_; }
+    bool flipped() const { return flipped_; }
+    // The SVG document the widget was last given to show.
+    const QByteArray& picture() const { return picture_; }
+
+    // Redraws the picture from the position, the selection and the orientation.
     void update_board();
-    // The picture options update_board asks the renderer for.
-    SvgOptions board_options() const;
     // The square under a point of the widget; no range test, so points off the board wrap round.
     Square square_at(QPointF point) const;
 
-    Position position;
-    std::optional<Square> selected_square;
-    // The legal moves of the selected piece, in the rules library's order.
-    std::vector<Move> collected_moves;
-    bool flipped = false;
-    std::optional<Move> last_move;
+    // Takes back the last move played and ends any selection. With no move played nothing at all
+    // happens, and a selection stays. Returns whether a move was taken back.
+    bool undo_move();
+    // Shows a game set up elsewhere, with nothing selected; the orientation stays.
+    void set_position(Position position);
 
 public slots:
     void flip_board();
     void reset_board();
 
 signals:
-    void piece_selected(chess::SquarePair destination_and_origin);
+    // A move has just been played on the board: position() shows it. The receivers run before the
+    // board ends the selection that made the move.
+    void piece_selected();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The picture options: the last move's arrow, the selection's frame and the marked destinations.
+    SvgOptions board_options() const;
     // File and rank under a point, from the widget divided into 8 x 8 equal squares; may lie
     // outside 0..7 for points off the widget.
     std::pair<int, int> file_and_rank_at(QPointF point) const;
     bool is_piece_to_move(Square square) const;
     void clear_selection();
+
+    Position position_;
+    std::optional<Square> selected_square_;
+    std::vector<Move> collected_moves_;
+    bool flipped_ = false;
+    QByteArray picture_;
 };
 
 } // namespace chess

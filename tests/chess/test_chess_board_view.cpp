@@ -9,16 +9,14 @@ using namespace chess;
 using namespace chess_test;
 
 namespace {
-std::set<Square> squares(std::initializer_list<const char*> names) {
-    std::set<Square> result;
-    for (const char* n : names)
-        result.insert(sq(n));
-    return result;
+void set_up(ChessGuiBoard& board, const char* fen) {
+    board.set_position(Position::from_fen(fen).value());
 }
 
-void set_up(ChessGuiBoard& board, const char* fen) {
-    board.position = Position::from_fen(fen).value();
-    board.update_board();
+// The body of the rook drawn in the top-left square, above the band near its foot: light for
+// White's, dark for Black's.
+int top_left_piece_lightness(const Shown& shown) {
+    return at(shown.image(), 0, 0, 50, 55).lightness();
 }
 } // namespace
 
@@ -29,39 +27,38 @@ private slots:
         ChessGuiBoard board;
         QCOMPARE(board.size(), QSize(670, 670));
         QVERIFY(board.hasMouseTracking());
-        const SvgOptions options = board.board_options();
-        QVERIFY(options.arrows.empty());
-        QVERIFY(options.marked.empty());
-        QCOMPARE(options.flipped, false);
-        QCOMPARE(options.size, 400);
         QVERIFY(board.renderer()->isValid());
+        const Shown shown(board);
+        QVERIFY(shown.bare());
+        QVERIFY(top_left_piece_lightness(shown) < 70); // Black's rook on a8: White at the bottom
+        QCOMPARE(board.renderer()->defaultSize(), QSize(400, 400));
     }
 
     void knight_is_selected_then_moved() {
         ChessGuiBoard board;
-        QSignalSpy played(&board, &ChessGuiBoard::piece_selected);
+        std::vector<Move> reported;
+        connect(&board, &ChessGuiBoard::piece_selected, &board,
+                [&] { reported.push_back(board.position().last_move().value()); });
 
         click_square(board, "b1");
-        QCOMPARE(name_of(board.selected_square), QString("b1"));
-        SvgOptions options = board.board_options();
-        QVERIFY(options.marked == squares({"a3", "c3"}));
-        QCOMPARE(options.arrows.size(), std::size_t(1));
-        QVERIFY((options.arrows[0] == Arrow{sq("b1"), sq("b1"), "#ffcc00"}));
-        QCOMPARE(played.count(), 0);
+        QCOMPARE(name_of(board.selected_square()), QString("b1"));
+        Shown shown(board);
+        QVERIFY(shown.marked(board) == squares({"a3", "c3"}));
+        QVERIFY(shown.framed(SELECTION_FRAME) == squares({"b1"}));
+        QVERIFY(reported.empty());
 
         click_square(board, "c3");
-        QCOMPARE(played.count(), 1);
-        const auto pair = played[0][0].value<SquarePair>();
-        QCOMPARE(name_of(pair.first), QString("c3"));
-        QCOMPARE(name_of(pair.second), QString("b1"));
-        options = board.board_options();
-        QCOMPARE(options.arrows.size(), std::size_t(1));
-        QVERIFY((options.arrows[0] == Arrow{sq("b1"), sq("c3"), std::string(DEFAULT_ARROW_COLOR)}));
-        QVERIFY(options.marked.empty());
-        QCOMPARE(name_of(board.selected_square), QString("none"));
-        QVERIFY(board.collected_moves.empty());
-        QCOMPARE(board.position.side_to_move(), Color::Black);
-        QCOMPARE(board.position.piece_at(sq("c3")), std::optional(Piece{PieceType::Knight, Color::White}));
+        QCOMPARE(reported.size(), std::size_t(1));
+        QCOMPARE(name_of(reported[0].to), QString("c3"));
+        QCOMPARE(name_of(reported[0].from), QString("b1"));
+        shown = Shown(board);
+        QVERIFY(shown.arrow(sq("b1"), sq("c3"), QColor(DEFAULT_ARROW_COLOR.data())));
+        QVERIFY(shown.framed(SELECTION_FRAME).empty());
+        QVERIFY(shown.marked(board).empty());
+        QCOMPARE(name_of(board.selected_square()), QString("none"));
+        QVERIFY(board.collected_moves().empty());
+        QCOMPARE(board.position().side_to_move(), Color::Black);
+        QCOMPARE(board.position().piece_at(sq("c3")), std::optional(Piece{PieceType::Knight, Color::White}));
     }
 
     // The signal's receivers run while the selection is still set, before the board clears it.
@@ -69,9 +66,9 @@ private slots:
         ChessGuiBoard board;
         std::size_t moves_seen = 0;
         QString selection_seen;
-        connect(&board, &ChessGuiBoard::piece_selected, &board, [&](SquarePair) {
-            moves_seen = board.position.move_stack().size();
-            selection_seen = name_of(board.selected_square);
+        connect(&board, &ChessGuiBoard::piece_selected, &board, [&] {
+            moves_seen = board.position().move_stack().size();
+            selection_seen = name_of(board.selected_square());
         });
         play(board, {{"e2", "e4"}});
         QCOMPARE(moves_seen, std::size_t(1));
@@ -107,8 +104,8 @@ private slots:
         ChessGuiBoard board;
         set_up(board, fen.toLatin1().constData());
         click_square(board, square.toLatin1().constData());
-        QCOMPARE(name_of(board.selected_square), selected);
-        QCOMPARE(board.collected_moves.empty(), selected == "none" || square == "a1");
+        QCOMPARE(name_of(board.selected_square()), selected);
+        QCOMPARE(board.collected_moves().empty(), selected == "none" || square == "a1");
     }
 
     void second_click_off_the_marks_only_clears_data() {
@@ -123,17 +120,17 @@ private slots:
         ChessGuiBoard board;
         QSignalSpy played(&board, &ChessGuiBoard::piece_selected);
         click_square(board, "g1");
-        QVERIFY(board.selected_square.has_value());
+        QVERIFY(board.selected_square().has_value());
         click_square(board, second.toLatin1().constData());
-        QCOMPARE(name_of(board.selected_square), QString("none"));
-        QVERIFY(board.collected_moves.empty());
-        QVERIFY(board.position.move_stack().empty());
+        QCOMPARE(name_of(board.selected_square()), QString("none"));
+        QVERIFY(board.collected_moves().empty());
+        QVERIFY(board.position().move_stack().empty());
         QCOMPARE(played.count(), 0);
-        QVERIFY(board.board_options().arrows.empty());
-        QVERIFY(board.board_options().marked.empty());
+        // No arrow, frame or mark is left on the picture.
+        QVERIFY(Shown(board).bare());
         // One more click is needed to select again.
         click_square(board, "e2");
-        QCOMPARE(name_of(board.selected_square), QString("e2"));
+        QCOMPARE(name_of(board.selected_square()), QString("e2"));
     }
 
     void double_click_selects_and_clears_again() {
@@ -142,15 +139,15 @@ private slots:
         // QTest's widget double-click sends only the last.
         QTest::mouseClick(&board, Qt::LeftButton, {}, square_centre(board, "e2"));
         QTest::mouseDClick(&board, Qt::LeftButton, {}, square_centre(board, "e2"));
-        QCOMPARE(name_of(board.selected_square), QString("none"));
-        QVERIFY(board.position.move_stack().empty());
+        QCOMPARE(name_of(board.selected_square()), QString("none"));
+        QVERIFY(board.position().move_stack().empty());
     }
 
     void any_mouse_button_plays() {
         ChessGuiBoard board;
         QTest::mouseClick(&board, Qt::RightButton, {}, square_centre(board, "d2"));
         QTest::mouseClick(&board, Qt::MiddleButton, {}, square_centre(board, "d4"));
-        QCOMPARE(board.position.move_stack().size(), std::size_t(1));
+        QCOMPARE(board.position().move_stack().size(), std::size_t(1));
     }
 
     void point_maps_to_square_data() {
@@ -179,25 +176,32 @@ private slots:
         ChessGuiBoard board;
         board.flip_board();
         QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(40, 40));
-        QCOMPARE(name_of(board.selected_square), QString("h1"));
-        QCOMPARE(board.board_options().flipped, true);
+        QCOMPARE(name_of(board.selected_square()), QString("h1"));
+        const Shown shown(board);
+        QVERIFY(shown.framed(SELECTION_FRAME) == squares({"h1"}));
+        QVERIFY(top_left_piece_lightness(shown) > 200); // White's rook on h1: Black at the bottom
     }
 
     void flipping_keeps_selection_marks_and_last_move() {
         ChessGuiBoard board;
         play(board, {{"e2", "e4"}});
         click_square(board, "g8");
-        const SvgOptions before = board.board_options();
-        board.flip_board();
-        const SvgOptions after = board.board_options();
-        QCOMPARE(after.flipped, true);
-        QVERIFY(after.arrows == before.arrows);
-        QVERIFY(after.marked == squares({"f6", "h6"}));
+        for (const bool flipped : {false, true}) {
+            if (flipped)
+                board.flip_board();
+            const Shown shown(board);
+            QVERIFY(shown.arrow(sq("e2"), sq("e4"), QColor(DEFAULT_ARROW_COLOR.data())));
+            QVERIFY(shown.framed(SELECTION_FRAME) == squares({"g8"}));
+            QVERIFY(shown.marked(board) == squares({"f6", "h6"}));
+            // Black's rook on a8 at the top left, or White's rook on h1 from Black's side.
+            QCOMPARE(top_left_piece_lightness(shown) > 200, flipped);
+        }
         // The flipped board plays on: g8 is now at the bottom.
         click_square(board, "f6");
-        QCOMPARE(board.position.move_stack().size(), std::size_t(2));
+        QCOMPARE(board.position().move_stack().size(), std::size_t(2));
         board.flip_board();
-        QCOMPARE(board.board_options().flipped, false);
+        QCOMPARE(board.flipped(), false);
+        QVERIFY(top_left_piece_lightness(Shown(board)) < 70);
     }
 
     void reset_keeps_the_board_flipped() {
@@ -206,13 +210,14 @@ private slots:
         play(board, {{"e2", "e4"}});
         click_square(board, "e7");
         board.reset_board();
-        QCOMPARE(board.flipped, true);
-        QCOMPARE(board.position.fen(), std::string(Position::START_FEN));
-        QVERIFY(board.position.move_stack().empty());
-        QCOMPARE(name_of(board.selected_square), QString("none"));
-        QVERIFY(!board.last_move.has_value());
-        QVERIFY(board.board_options().arrows.empty());
-        QVERIFY(board.board_options().marked.empty());
+        QCOMPARE(board.flipped(), true);
+        QCOMPARE(board.position().fen(), std::string(Position::START_FEN));
+        QVERIFY(board.position().move_stack().empty());
+        QCOMPARE(name_of(board.selected_square()), QString("none"));
+        QVERIFY(!board.position().last_move().has_value());
+        const Shown shown(board);
+        QVERIFY(shown.bare());
+        QVERIFY(top_left_piece_lightness(shown) > 200);
     }
 
     void promotion_plays_a_queen_data() {
@@ -238,9 +243,9 @@ private slots:
         ChessGuiBoard board;
         set_up(board, fen.toLatin1().constData());
         click_square(board, from.toLatin1().constData());
-        QCOMPARE(board.board_options().marked.count(sq(to.toLatin1().constData())), std::size_t(1));
+        QCOMPARE(Shown(board).marked(board).count(sq(to.toLatin1().constData())), std::size_t(1));
         click_square(board, to.toLatin1().constData());
-        const auto placed = board.position.piece_at(sq(to.toLatin1().constData()));
+        const auto placed = board.position().piece_at(sq(to.toLatin1().constData()));
         QVERIFY(placed.has_value());
         QCOMPARE(QChar(placed->symbol()), piece);
     }
@@ -248,13 +253,13 @@ private slots:
     void no_move_is_played_once_the_side_to_move_has_none() {
         ChessGuiBoard board;
         play(board, {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}});
-        QCOMPARE(board.position.move_stack().size(), std::size_t(4));
+        QCOMPARE(board.position().move_stack().size(), std::size_t(4));
         // Its pieces can still be picked up, but nothing is marked and nothing moves.
         click_square(board, "g4");
-        QCOMPARE(name_of(board.selected_square), QString("g4"));
-        QVERIFY(board.board_options().marked.empty());
+        QCOMPARE(name_of(board.selected_square()), QString("g4"));
+        QVERIFY(Shown(board).marked(board).empty());
         click_square(board, "g5");
-        QCOMPARE(board.position.move_stack().size(), std::size_t(4));
+        QCOMPARE(board.position().move_stack().size(), std::size_t(4));
     }
 
     void hover_cursor_shows_pieces_that_can_be_picked_up_data() {
@@ -276,12 +281,18 @@ private slots:
         QCOMPARE(board.cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 
+    void hover_off_the_board_shows_the_arrow_data() {
+        QTest::addColumn<QPointF>("point");
+        QTest::newRow("below b1") << QPointF(100, 700);
+        // Just left of the a2 pawn: the pointer's column is -1, not the a-file.
+        QTest::newRow("left of a2") << QPointF(-10, 6.5 * 83.75);
+    }
     void hover_off_the_board_shows_the_arrow() {
+        QFETCH(QPointF, point);
         ChessGuiBoard board;
         board.setCursor(Qt::PointingHandCursor);
         // A drag that leaves the widget still reports moves, with points past its edge.
-        QMouseEvent move(QEvent::MouseMove, QPointF(100, 700), QPointF(100, 700), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, point, point, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&board, &move);
         QCOMPARE(board.cursor().shape(), Qt::ArrowCursor);
     }

@@ -1,38 +1,14 @@
 #include "chess/rules/svg.h"
+#include "svg_pixels.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
 
 using namespace chess;
+using namespace chess_test;
 
 namespace {
-// Rendered at 800 px, one pixel per board unit: a square is 100 px, file a of an unflipped board
-// at the left, rank 8 at the top.
-QImage render(const std::string& svg_text) {
-    QSvgRenderer renderer(QByteArray::fromStdString(svg_text));
-    if (!renderer.isValid())
-        return {};
-    QImage image(800, 800, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
-// The pixel at (dx, dy) inside the square drawn in column c, row r from the top left.
-QColor at(const QImage& image, int column, int row, int dx, int dy) {
-    return image.pixelColor(column * 100 + dx, row * 100 + dy);
-}
-
-// A spot inside the body of every piece, below its head and above its plinth.
-constexpr int BODY_X = 50, BODY_Y = 70;
-
-bool near(const QColor& a, const QColor& b, int tolerance = 12) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
 Position at_fen(const char* fen) {
     return Position::from_fen(fen).value();
 }
@@ -162,16 +138,11 @@ private slots:
         QVERIFY(!image.isNull());
         // Drawn at 82 % over the board: compare with the blend.
         const QColor want(drawn);
-        auto blend = [&](const QColor& under) {
-            return QColor(int(want.red() * 0.82 + under.red() * 0.18),
-                          int(want.green() * 0.82 + under.green() * 0.18),
-                          int(want.blue() * 0.82 + under.blue() * 0.18));
-        };
         const QColor middle = at(image, 4, 5, 50, 50);
-        QVERIFY2(near(middle, blend(at(plain, 4, 5, 50, 50)), 10), qPrintable(middle.name()));
+        QVERIFY2(near(middle, blend(want, 0.82, at(plain, 4, 5, 50, 50)), 10), qPrintable(middle.name()));
         QCOMPARE(at(image, 4, 5, 50 + 20, 50), at(plain, 4, 5, 50 + 20, 50)); // the shaft is narrower than 40
-        QVERIFY(
-            near(at(image, 4, 4, 50 + 12, 95), blend(at(plain, 4, 4, 50 + 12, 95)), 10)); // the head is wider
+        QVERIFY(near(at(image, 4, 4, 50 + 12, 95), blend(want, 0.82, at(plain, 4, 4, 50 + 12, 95)),
+                     10)); // the head is wider
         QVERIFY(at(image, 4, 5, 50, 50) != at(image, 4, 5, 50 + 30, 50));
     }
 

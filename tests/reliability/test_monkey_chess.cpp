@@ -2,6 +2,7 @@
 
 #include "chess/Chess.h"
 #include "chess/game_text.h"
+#include "chess/rules/svg.h"
 #include "common/random.h"
 
 #include <QLabel>
@@ -24,8 +25,8 @@ constexpr int EVENTS = 2000;
 QPoint point_on(monkey::Monkey& m, const ChessMainWindow& w, Square square) {
     const chess::ChessGuiBoard& board = *w.board_widget;
     const double side = std::min(board.width(), board.height()) / 8.0;
-    const int column = board.flipped ? 7 - square.file() : square.file();
-    const int row = board.flipped ? square.rank() : 7 - square.rank();
+    const int column = board.flipped() ? 7 - square.file() : square.file();
+    const int row = board.flipped() ? square.rank() : 7 - square.rank();
     const QPoint inside(static_cast<int>(column * side) + m.uniform(1, static_cast<int>(side) - 2),
                         static_cast<int>(row * side) + m.uniform(1, static_cast<int>(side) - 2));
     return board.mapTo(&w, inside);
@@ -54,18 +55,18 @@ std::optional<Move> keen_move(monkey::Monkey& m, const Position& position) {
 QPoint purposeful_press(monkey::Monkey& m, const ChessMainWindow& w) {
     const chess::ChessGuiBoard& board = *w.board_widget;
     if (m.chance(85)) {
-        const std::optional<Move> keen = keen_move(m, board.position);
-        if (board.selected_square && !board.collected_moves.empty()) {
-            if (keen && keen->from == *board.selected_square)
+        const std::optional<Move> keen = keen_move(m, board.position());
+        if (board.selected_square() && !board.collected_moves().empty()) {
+            if (keen && keen->from == *board.selected_square())
                 return point_on(m, w, keen->to);
-            const auto& moves = board.collected_moves;
+            const auto& moves = board.collected_moves();
             return point_on(
                 m, w, moves[static_cast<std::size_t>(m.uniform(0, static_cast<int>(moves.size()) - 1))].to);
         }
         if (keen)
             return point_on(m, w, keen->from);
         std::vector<Square> own;
-        for (const Move& move : board.position.legal_moves())
+        for (const Move& move : board.position().legal_moves())
             own.push_back(move.from);
         if (!own.empty())
             return point_on(m, w,
@@ -119,16 +120,32 @@ QString fault_in_position(const Position& position) {
 // What the window shows, in a few words: an event that leaves this alone changed nothing on screen.
 QString screen_of(const ChessMainWindow& w) {
     const chess::ChessGuiBoard& board = *w.board_widget;
-    return QString::fromStdString(board.position.fen()) + '|' +
-           (board.selected_square ? QString::fromStdString(board.selected_square->name()) : QString()) + '|' +
-           QString::number(board.flipped) + '|' + w.game_info->move_history->text() + '|' +
-           w.game_info->status_label->text();
+    return QString::fromStdString(board.position().fen()) + '|' +
+           (board.selected_square() ? QString::fromStdString(board.selected_square()->name()) : QString()) +
+           '|' + QString::number(board.flipped()) + '|' + w.game_info->move_history()->text() + '|' +
+           w.game_info->status_label()->text();
+}
+
+// The picture the board must show: the last move played as an arrow, the selected square framed,
+// and its piece's destinations marked.
+QByteArray expected_picture(const Position& position, const std::optional<Square>& selected,
+                            const std::vector<Move>& destinations, bool flipped) {
+    chess::SvgOptions options;
+    options.flipped = flipped;
+    if (const auto last = position.last_move())
+        options.arrows.push_back({last->from, last->to});
+    if (selected)
+        options.arrows.push_back({*selected, *selected, "#ffcc00"});
+    for (const Move& move : destinations)
+        options.marked.insert(move.to);
+    options.size = 400;
+    return QByteArray::fromStdString(chess::svg(position, options));
 }
 
 // Everything that must hold between two events; empty when it all holds.
 QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
     const chess::ChessGuiBoard& board = *w.board_widget;
-    const Position& position = board.position;
+    const Position& position = board.position();
     if (!e.known || e.stack != position.move_stack()) {
         if (const QString fault = fault_in_position(position); !fault.isEmpty())
             return fault;
@@ -141,35 +158,37 @@ QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
     }
 
     // The move list beside the board is the position's own move stack, move for move.
-    if (w.game_info->move_list != e.list)
+    if (w.game_info->move_list() != e.list)
         return QStringLiteral("the move list has %1 entries for %2 moves played: \"%3\"")
-            .arg(w.game_info->move_list.size())
+            .arg(w.game_info->move_list().size())
             .arg(position.move_stack().size())
-            .arg(QString::fromStdString(chess::join_lines(w.game_info->move_list)));
-    if (w.game_info->move_history->text() != e.list_text)
-        return QStringLiteral("the move list shows \"%1\"").arg(w.game_info->move_history->text());
-    if (w.game_info->status_label->text() != e.status)
+            .arg(QString::fromStdString(chess::join_lines(w.game_info->move_list())));
+    if (w.game_info->move_history()->text() != e.list_text)
+        return QStringLiteral("the move list shows \"%1\"").arg(w.game_info->move_history()->text());
+    if (w.game_info->status_label()->text() != e.status)
         return QStringLiteral("status \"%1\" where \"%2\" belongs")
-            .arg(w.game_info->status_label->text(), e.status);
+            .arg(w.game_info->status_label()->text(), e.status);
 
-    if (board.last_move != position.last_move())
-        return QStringLiteral("the arrow shows another move than the last one played");
-    if (board.selected_square) {
-        const auto piece = position.piece_at(*board.selected_square);
+    std::vector<Move> expected_moves;
+    if (const auto selected = board.selected_square()) {
+        const auto piece = position.piece_at(*selected);
         if (!piece || piece->color != position.side_to_move())
             return QStringLiteral("the selected square %1 holds no piece of the side to move")
-                .arg(QString::fromStdString(board.selected_square->name()));
-        std::vector<Move> expected_moves;
+                .arg(QString::fromStdString(selected->name()));
         for (const Move& move : e.legal)
-            if (move.from == *board.selected_square)
+            if (move.from == *selected)
                 expected_moves.push_back(move);
-        if (board.collected_moves != expected_moves)
+        if (board.collected_moves() != expected_moves)
             return QStringLiteral("the marked destinations are not the selected piece's legal moves");
-    } else if (!board.collected_moves.empty()) {
+    } else if (!board.collected_moves().empty()) {
         return QStringLiteral("destinations marked with no piece selected");
     }
-    if (board.flipped != expected_flip)
-        return QStringLiteral("the board is %1flipped").arg(board.flipped ? "" : "not ");
+    if (board.flipped() != expected_flip)
+        return QStringLiteral("the board is %1flipped").arg(board.flipped() ? "" : "not ");
+    // The picture shown is the position with the last move's arrow, the selection's frame and the
+    // selected piece's destinations, from the side the board is turned to.
+    if (board.picture() != expected_picture(position, board.selected_square(), expected_moves, expected_flip))
+        return QStringLiteral("the picture does not show the last move played, the selection and its marks");
     return {};
 }
 
@@ -195,8 +214,8 @@ private slots:
         int games_ended = 0;
         std::size_t longest = 0;
         for (m.event = 1; m.event <= EVENTS; ++m.event) {
-            const std::size_t played_before = w.board_widget->position.move_stack().size();
-            const bool ended_before = w.board_widget->position.legal_moves().empty();
+            const std::size_t played_before = w.board_widget->position().move_stack().size();
+            const bool ended_before = w.board_widget->position().legal_moves().empty();
             const QString screen_before = screen_of(w);
             const int roll = m.uniform(0, 99);
             if (roll < 55) {
@@ -219,10 +238,10 @@ private slots:
             // the events that change it repaint, which still draws every kind of picture many times.
             monkey::settle(w, screen_of(w) != screen_before && m.chance(30));
 
-            const std::size_t played = w.board_widget->position.move_stack().size();
+            const std::size_t played = w.board_widget->position().move_stack().size();
             moves_played += played == played_before + 1;
             undos += played + 1 == played_before;
-            games_ended += !ended_before && w.board_widget->position.legal_moves().empty();
+            games_ended += !ended_before && w.board_widget->position().legal_moves().empty();
             longest = std::max(longest, played);
             QString fault = fault_in(w, expected_flip, expectation);
             // One event plays one move, takes one back, or starts a new game.
