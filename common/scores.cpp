@@ -1,11 +1,14 @@
 #include "scores.h"
 
+#include "file_writer.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <utility>
 
@@ -114,20 +117,25 @@ int open_score_file_for_reading() {
     return fd;
 }
 
+// How long a record waits for the advisory lock below: about one frame, so that a game never
+// stutters on it.
+constexpr std::chrono::milliseconds LOCK_WAIT{16};
+
 // Holds an advisory lock on the score file while a record is appended. A reader can see another
 // program's line half written (a write that spans two pages lands in two steps), so the look at the
 // last byte below is only sound while no other game of ours is appending. Should the lock stay
-// taken for long (something else holding it), the record is appended without it rather than the
-// game waiting.
+// taken beyond LOCK_WAIT (something else holding it), the record is appended without it rather
+// than the game waiting.
 class AppendLock {
 public:
     explicit AppendLock(int fd) : fd_(fd) {
-        for (int attempt = 0; attempt < 200 && !locked_; ++attempt) {
+        const auto give_up = std::chrono::steady_clock::now() + LOCK_WAIT;
+        while (true) {
             locked_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-            if (!locked_ && errno != EWOULDBLOCK && errno != EINTR)
-                break;
-            if (!locked_)
-                ::usleep(5000);
+            if (locked_ || (errno != EWOULDBLOCK && errno != EINTR) ||
+                std::chrono::steady_clock::now() >= give_up)
+                return;
+            ::usleep(1000);
         }
     }
     ~AppendLock() {
@@ -136,6 +144,8 @@ public:
     }
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;
+
+    bool locked() const { return locked_; }
 
 private:
     int fd_;
@@ -259,30 +269,27 @@ std::string current_timestamp() {
 
 void save_score(RecordKind kind, int score, int moves) {
     std::string line = format_score_line(kind, score, moves, current_timestamp());
-    // O_APPEND makes the one write land whole at the end even when another program appends at the
-    // same moment; O_NONBLOCK keeps a FIFO without a reader from hanging the game.
-    constexpr int flags = O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(SCORE_FILE, O_RDWR | flags, 0644);
-    const bool can_look_back = fd >= 0;
-    if (fd < 0)
-        fd = ::open(SCORE_FILE, O_WRONLY | flags, 0644);
-    if (fd < 0)
+    FileWriter file(SCORE_FILE, WriteMode::Append);
+    if (!file.is_open())
         return;
-    {
-        const AppendLock lock(fd);
-        if (can_look_back && !ends_at_line_start(fd))
-            line.insert(line.begin(), '\n');
-        ssize_t written;
-        do {
-            written = ::write(fd, line.data(), line.size());
-        } while (written < 0 && errno == EINTR);
-    }
-    ::close(fd);
+    const AppendLock lock(file.fd());
+    // Without the lock, the file's end may be another game's line still being written, and a line
+    // end put before ours would leave a blank line; a line truly cut off is the rarer case to risk.
+    if (lock.locked() && file.readable() && !ends_at_line_start(file.fd()))
+        line.insert(line.begin(), '\n');
+    file.write_all(line);
 }
 
 void display_high_scores(RecordKind kind, QWidget* parent) {
-    HighScoresDialog dialog(parent, load_scores(kind, HIGH_SCORE_COUNT), kind);
-    dialog.exec();
+    {
+        HighScoresDialog dialog(parent, load_scores(kind, HIGH_SCORE_COUNT), kind);
+        dialog.exec();
+    }
+    // Without a window manager nothing hands the focus back once the dialog is gone.
+    if (parent != nullptr) {
+        parent->activateWindow();
+        parent->setFocus();
+    }
 }
 
 HighScoresDialog::HighScoresDialog(QWidget* parent, const std::vector<ScoreRecord>& records, RecordKind kind)

@@ -45,8 +45,10 @@ inline constexpr std::size_t HIGH_SCORE_COUNT = 10;
 // Appends one record stamped with the current local time, as a single write of the whole line to the
 // file opened for appending, so records appended by two programs at once never mix within a line.
 // If the file ends in the middle of a line, a line end goes first; an advisory lock held while
-// appending keeps that look from mistaking another game's half-written line for a cut-off one.
-// `moves` is ignored for the Snake kind. An unwritable file loses this record only, silently.
+// appending keeps that look from mistaking another game's half-written line for a cut-off one. The
+// lock is waited for about one frame at most; a record appended without it skips the look.
+// A new file gets mode 0666 less the umask. `moves` is ignored for the Snake kind. An unwritable
+// file loses this record only, silently.
 void save_score(RecordKind kind, int score, int moves = 0);
 
 // Reads one line (without or with its line end) as a record of `kind`. Returns nothing for any line
@@ -66,7 +68,8 @@ std::string format_score_line(RecordKind kind, int score, int moves, std::string
 // The current local time as "YYYY-MM-DD -- HH:MM:SS".
 std::string current_timestamp();
 
-// The ten best records of `kind` in a modal HighScoresDialog over `parent`; returns once it is closed.
+// The ten best records of `kind` in a modal HighScoresDialog over `parent`; returns once it is closed,
+// with the keyboard given back to `parent`, so the game's keys work again at once.
 void display_high_scores(RecordKind kind, QWidget* parent);
 
 // The "High Scores" dialog: a title, a column header, one numbered line per record and a Close button.

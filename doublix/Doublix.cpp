@@ -1,5 +1,8 @@
 #include "Doublix.h"
 
+#include "common/file_writer.h"
+#include "common/game_button.h"
+#include "common/random.h"
 #include "common/scores.h"
 #include "solver.h"
 
@@ -9,12 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace doublix {
 
@@ -45,12 +44,6 @@ const QString RESULT_STYLE = "font-size: 36px; font-weight: bold; color: white;"
 const QString TILE_FONT_FAMILY = "Montserrat Bold";
 constexpr int TILE_FONT_POINT_SIZE = 32;
 
-// Floor division: a number wider than its tile must still be placed by rounding toward minus infinity.
-int floor_div(int a, int b) {
-    const int q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
 } // namespace
 
 QColor tile_colors(int value) {
@@ -71,17 +64,12 @@ using doublix::MoveOutcome;
 
 Doublix::Doublix(QWidget* parent) : QWidget(parent) {
     initUI();
-    game.new_game();
+    game.new_game(common::rng());
 
     const auto make_button = [this](const QString& text, const QRect& rect, const QString& background) {
-        auto* button = new QPushButton(text, this);
-        button->setGeometry(rect);
-        button->setStyleSheet(doublix::BUTTON_STYLE.arg(background));
-        button->setCursor(Qt::PointingHandCursor);
         // A button that kept the focus after a click would take the arrow keys and Space for itself,
         // and the board would stop answering.
-        button->setFocusPolicy(Qt::NoFocus);
-        return button;
+        return common::make_game_button(this, text, rect, doublix::BUTTON_STYLE.arg(background), Qt::NoFocus);
     };
     const auto make_label = [this](const QString& text, const QRect& rect, const QString& style) {
         auto* label = new QLabel(text, this);
@@ -93,12 +81,8 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
     reset_button = make_button("Restart", QRect(362, 10, 140, 50), "#E66233");
     connect(reset_button, &QPushButton::clicked, this, &Doublix::reset_game);
     high_score_button = make_button("High Scores", QRect(522, 10, 140, 50), "#E33266");
-    connect(high_score_button, &QPushButton::clicked, this, [this] {
-        common::display_high_scores(common::RecordKind::Doublix, this);
-        // Without a window manager nothing hands the focus back once the dialog is gone.
-        activateWindow();
-        setFocus();
-    });
+    connect(high_score_button, &QPushButton::clicked, this,
+            [this] { common::display_high_scores(common::RecordKind::Doublix, this); });
     ai_solve_button = make_button("AI Solver", QRect(442, 708, 140, 50), "#E99999");
     connect(ai_solve_button, &QPushButton::clicked, this, &Doublix::greedy_ai);
     result_label = make_label("Game Over!", QRect(362, 708, 300, 50), doublix::RESULT_STYLE);
@@ -129,7 +113,7 @@ void Doublix::paintEvent(QPaintEvent*) {
 
     for (int row = 0; row < CELL_COUNT; ++row) {
         for (int col = 0; col < CELL_COUNT; ++col) {
-            const int value = game.board[row][col];
+            const int value = game.board()[row][col];
             const int x = GRID_ORIGINX + col * (CELL_SIZE + CELL_PADDING);
             const int y = GRID_ORIGINY + row * (CELL_SIZE + CELL_PADDING);
             painter.setBrush(tile_colors(value));
@@ -144,8 +128,9 @@ void Doublix::paintEvent(QPaintEvent*) {
             const QFontMetrics metrics = painter.fontMetrics();
             const int w = metrics.horizontalAdvance(text);
             const int h = metrics.height();
-            painter.drawText(QPoint(x + floor_div(CELL_SIZE - w, 2), y + floor_div(CELL_SIZE + h - 16, 2)),
-                             text);
+            painter.drawText(
+                QPoint(x + common::floor_div(CELL_SIZE - w, 2), y + common::floor_div(CELL_SIZE + h - 16, 2)),
+                text);
         }
     }
 }
@@ -179,7 +164,7 @@ void Doublix::keyPressEvent(QKeyEvent* event) {
 }
 
 void Doublix::make_move(Direction direction) {
-    switch (game.move_tiles(direction)) {
+    switch (game.move_tiles(direction, common::rng())) {
     case MoveOutcome::Moved:
         show_counters();
         break;
@@ -188,7 +173,7 @@ void Doublix::make_move(Direction direction) {
     case MoveOutcome::GameOver:
         show_game_over();
         if (!game_saved) {
-            common::save_score(common::RecordKind::Doublix, game.points, game.moves);
+            common::save_score(common::RecordKind::Doublix, game.points(), game.moves());
             game_saved = true;
         }
         break;
@@ -196,7 +181,7 @@ void Doublix::make_move(Direction direction) {
 }
 
 void Doublix::greedy_ai() {
-    while (const auto direction = doublix::find_best_move(game.board)) {
+    while (const auto direction = doublix::find_best_move(game.board())) {
         make_move(*direction);
         update();
     }
@@ -206,7 +191,7 @@ void Doublix::greedy_ai() {
 void Doublix::reset_game() {
     if (save_move_history)
         save_move_history_to_csv();
-    game.new_game();
+    game.new_game(common::rng());
     game_saved = false;
     result_label->hide();
     ai_solve_button->show();
@@ -218,25 +203,9 @@ void Doublix::reset_game() {
 
 bool Doublix::save_move_history_to_csv(const QString& filename) {
     std::string content = "Move Number,Score\r\n";
-    for (const auto& [move, points] : game.move_history)
+    for (const auto& [move, points] : game.move_history())
         content += std::to_string(move) + ',' + std::to_string(points) + "\r\n";
-
-    // Non-blocking, so that a FIFO lying in the file's place cannot hang the window.
-    const int fd = ::open(filename.toLocal8Bit().constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        done += static_cast<std::size_t>(written);
-    }
-    const bool closed = ::close(fd) == 0;
-    if (done != content.size() || !closed)
+    if (!common::write_file(filename.toLocal8Bit().constData(), content, common::WriteMode::Replace))
         return false;
     std::printf("Move history saved to %s\n", filename.toLocal8Bit().constData());
     std::fflush(stdout);
@@ -250,6 +219,6 @@ void Doublix::show_game_over() {
 }
 
 void Doublix::show_counters() {
-    score_label->setText("Score: " + QString::number(game.points));
-    moves_label->setText("Moves: " + QString::number(game.moves));
+    score_label->setText("Score: " + QString::number(game.points()));
+    moves_label->setText("Moves: " + QString::number(game.moves()));
 }

@@ -2,6 +2,8 @@
 
 #include "board.h"
 
+#include "common/window.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -11,8 +13,8 @@ class QPushButton;
 
 namespace doublix {
 
-inline constexpr int W_WIDTH = 1024;
-inline constexpr int W_HEIGHT = 768;
+using common::W_HEIGHT;
+using common::W_WIDTH;
 inline constexpr int CELL_SIZE = 144;
 inline constexpr int CELL_PADDING = 16;
 inline constexpr int CORNER_RADIUS = 16;

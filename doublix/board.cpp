@@ -3,6 +3,7 @@
 #include "common/random.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace doublix {
 
@@ -112,37 +113,43 @@ bool is_valid_board(const Board& board) {
     return true;
 }
 
-void GameState::new_game() {
-    board = Board{};
-    moves = 0;
-    points = 0;
-    move_history.clear();
-    add_random_tile();
-    add_random_tile();
+void GameState::new_game(common::Random& random) {
+    board_ = Board{};
+    moves_ = 0;
+    points_ = 0;
+    move_history_.clear();
+    add_random_tile(random);
+    add_random_tile(random);
 }
 
-MoveOutcome GameState::move_tiles(Direction direction) {
-    const Board before = board;
-    const int gained = slide_board(board, direction);
-    if (board == before)
-        return is_game_over(board) ? MoveOutcome::GameOver : MoveOutcome::Unchanged;
-    points += gained;
-    ++moves;
-    move_history.emplace_back(moves, points);
-    add_random_tile();
+MoveOutcome GameState::move_tiles(Direction direction, common::Random& random) {
+    const Board before = board_;
+    const int gained = slide_board(board_, direction);
+    if (board_ == before)
+        return is_game_over(board_) ? MoveOutcome::GameOver : MoveOutcome::Unchanged;
+    points_ += gained;
+    ++moves_;
+    move_history_.emplace_back(moves_, points_);
+    add_random_tile(random);
     return MoveOutcome::Moved;
 }
 
-void GameState::add_random_tile() {
+void GameState::add_random_tile(common::Random& random) {
     std::vector<std::pair<int, int>> empty_cells;
     for (int r = 0; r < CELL_COUNT; ++r)
         for (int c = 0; c < CELL_COUNT; ++c)
-            if (board[r][c] == 0)
+            if (board_[r][c] == 0)
                 empty_cells.emplace_back(r, c);
     if (empty_cells.empty())
         return;
-    const auto [r, c] = common::rng().choice(empty_cells);
-    board[r][c] = common::rng().uniform_real() < NEW_TILE_THRESHOLD ? 2 : 4;
+    const auto [r, c] = random.choice(empty_cells);
+    board_[r][c] = random.uniform_real() < NEW_TILE_THRESHOLD ? 2 : 4;
+}
+
+void GameState::set_counters(int moves, int points, std::vector<std::pair<int, int>> move_history) {
+    moves_ = moves;
+    points_ = points;
+    move_history_ = std::move(move_history);
 }
 
 } // namespace doublix

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+namespace common {
+class Random;
+}
+
 namespace doublix {
 
 inline constexpr int CELL_COUNT = 4;
@@ -57,23 +61,37 @@ int max_tile(const Board& board);
 // merging arbitrary values could overflow.
 bool is_valid_board(const Board& board);
 
-// The state of one game. Starts empty; call new_game() to begin.
+// The state of one game. Starts empty; call new_game() to begin. Every tile it places is drawn from
+// the `random` it is handed, so a seeded source replays a game exactly.
 class GameState {
 public:
     // Empty every cell, zero the counters and history, then place two random tiles.
-    void new_game();
+    void new_game(common::Random& random);
 
     // One move: slide, and if anything changed count it, record it and place a random tile.
-    MoveOutcome move_tiles(Direction direction);
+    MoveOutcome move_tiles(Direction direction, common::Random& random);
 
     // One tile on a uniformly chosen empty cell: 2 with probability 0.9, else 4. Nothing if full.
-    void add_random_tile();
+    void add_random_tile(common::Random& random);
 
-    Board board{};
-    int moves = 0;  // moves of this game that changed the board
-    int points = 0; // sum of the tiles made by merges in this game
+    const Board& board() const { return board_; }
+    // Moves of this game that changed the board.
+    int moves() const { return moves_; }
+    // Sum of the tiles made by merges in this game.
+    int points() const { return points_; }
     // (move number, points after that move), one pair per move that changed the board.
-    std::vector<std::pair<int, int>> move_history;
+    const std::vector<std::pair<int, int>>& move_history() const { return move_history_; }
+
+    // Positions for tests and tools: a board as it stands (it must pass is_valid_board()), and the
+    // counters of the game that led to it.
+    void set_board(const Board& board) { board_ = board; }
+    void set_counters(int moves, int points, std::vector<std::pair<int, int>> move_history = {});
+
+private:
+    Board board_{};
+    int moves_ = 0;
+    int points_ = 0;
+    std::vector<std::pair<int, int>> move_history_;
 };
 
 } // namespace doublix

@@ -1,5 +1,7 @@
 #include "snake/SnakeGame.h"
 
+#include "common/game_button.h"
+#include "common/random.h"
 #include "common/scores.h"
 #include "snake/apple.h"
 
@@ -54,7 +56,7 @@ std::optional<snake::Direction> direction_for_key(int key) {
 } // namespace
 
 SnakeGame::SnakeGame(QWidget* parent)
-    : QGraphicsView(parent), board(snake::START_DELAY),
+    : QGraphicsView(parent), board(common::rng(), snake::START_DELAY),
       record_score([](int score) { common::save_score(common::RecordKind::Snake, score); }) {
     scene = new QGraphicsScene(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT, this);
     setScene(scene);
@@ -111,7 +113,7 @@ void SnakeGame::game_loop() {
     // A game that is over stays over until Play Again, even if a tick should still arrive.
     if (!overlay_items.empty())
         return;
-    const snake::TickResult step = board.tick();
+    const snake::TickResult step = board.tick(common::rng());
     if (step.collided) {
         timer->stop();
         draw_overlay();
@@ -160,16 +162,12 @@ void SnakeGame::draw_overlay() {
 }
 
 QPushButton* SnakeGame::add_overlay_button(const QString& text, const QString& background, int x, int y) {
-    auto* button = new QPushButton(text, this);
-    button->resize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    button->move(x, y);
-    button->setStyleSheet(
-        QStringLiteral("font-size: 30px; color: White; background-color: %1; padding: 24px;")
-            .arg(background));
     // The keyboard stays with the board, so the arrows steer at once after Play Again or the dialog.
-    button->setFocusPolicy(Qt::NoFocus);
+    QPushButton* button = common::make_game_button(
+        this, text, QRect(x, y, BUTTON_WIDTH, BUTTON_HEIGHT),
+        QStringLiteral("font-size: 30px; color: White; background-color: %1; padding: 24px;").arg(background),
+        Qt::NoFocus);
     button->show();
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
@@ -185,7 +183,7 @@ void SnakeGame::restart_game() {
     snake.clear();
     apple = nullptr;
 
-    board.reset(snake::RESTART_DELAY);
+    board.reset(snake::RESTART_DELAY, common::rng());
     show_score();
     show_new_game();
     timer->start(board.delay());

@@ -81,16 +81,16 @@ int next_delay(int delay) {
     return std::max(MIN_DELAY, delay - DELAY_DECREMENT);
 }
 
-Board::Board(int start_delay) {
-    reset(start_delay);
+Board::Board(common::Random& random, int start_delay) {
+    reset(start_delay, random);
 }
 
-void Board::reset(int start_delay) {
+void Board::reset(int start_delay, common::Random& random) {
     apple_.reset();
     score_ = 0;
     delay_ = start_delay;
     init_snake();
-    spawn_apple();
+    spawn_apple(random);
 }
 
 void Board::init_snake() {
@@ -101,7 +101,7 @@ void Board::init_snake() {
     pending_.clear();
 }
 
-bool Board::spawn_apple() {
+bool Board::spawn_apple(common::Random& random) {
     apple_.reset();
     // Drawing until a free cell comes up only ends if there is one; a game always leaves one (the
     // cell the head is about to enter), but a position set up by hand need not.
@@ -114,10 +114,10 @@ bool Board::spawn_apple() {
 
     Cell cell;
     do {
-        cell.x = BLOCK_SIZE * common::rng().uniform_int(0, COLS - 1);
-        cell.y = BLOCK_SIZE * common::rng().uniform_int(0, ROWS - 1);
+        cell.x = BLOCK_SIZE * random.uniform_int(0, COLS - 1);
+        cell.y = BLOCK_SIZE * random.uniform_int(0, ROWS - 1);
     } while (is_collision(cell));
-    apple_ = ApplePlace{cell, apple_kind_for_draw(common::rng().uniform_int(0, 99))};
+    apple_ = ApplePlace{cell, apple_kind_for_draw(random.uniform_int(0, 99))};
     return true;
 }
 
@@ -135,7 +135,7 @@ bool Board::turn(Direction d) {
     return true;
 }
 
-TickResult Board::tick() {
+TickResult Board::tick(common::Random& random) {
     TickResult result;
     if (body_.empty()) {
         // Only a hand-made position can get here; there is no head to move.
@@ -165,7 +165,7 @@ TickResult Board::tick() {
         delay_ = next_delay(delay_);
         // The new head is not in the body yet, so the cell it enters counts as free here: even a
         // snake about to fill the board gets its apple.
-        spawn_apple();
+        spawn_apple(random);
     } else {
         body_.pop_back();
         result.tail_removed = 1;

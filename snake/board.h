@@ -7,14 +7,21 @@
 // Cells are named by their top-left corner in scene pixels, as the window draws them, so the numbers
 // a test or a tool sees are the ones on screen: x in 0, 64, …, 960 and y in 0, 64, …, 704.
 
+#include "common/window.h"
+
 #include <deque>
 #include <optional>
 #include <string_view>
 
+namespace common {
+class Random;
+}
+
 namespace snake {
 
-constexpr int SCENE_WIDTH = 1024;
-constexpr int SCENE_HEIGHT = 768;
+// The board fills the window.
+constexpr int SCENE_WIDTH = common::W_WIDTH;
+constexpr int SCENE_HEIGHT = common::W_HEIGHT;
 constexpr int BLOCK_SIZE = 64;
 constexpr int COLS = SCENE_WIDTH / BLOCK_SIZE;  // 16
 constexpr int ROWS = SCENE_HEIGHT / BLOCK_SIZE; // 12
@@ -73,10 +80,10 @@ struct TickResult {
 class Board {
 public:
     // A fresh game: the start snake heading right, an apple, score 0 and the given interval.
-    explicit Board(int start_delay = START_DELAY);
+    explicit Board(common::Random& random, int start_delay = START_DELAY);
 
     // Starts a new game on the same board, as Play Again does.
-    void reset(int start_delay);
+    void reset(int start_delay, common::Random& random);
 
     // Puts the three start segments (192, 0), (128, 0), (64, 0) in place of the whole body and heads
     // the snake right.
@@ -84,7 +91,7 @@ public:
 
     // Replaces the apple by one on a randomly drawn free cell. Returns false (and leaves no apple)
     // only when the snake covers every cell, which a game never reaches at this point.
-    bool spawn_apple();
+    bool spawn_apple(common::Random& random);
 
     // Whether the cell with top-left (x, y) is off the grid or under any segment, the tail included.
     bool is_collision(int x, int y) const;
@@ -95,8 +102,8 @@ public:
     // the queue is full. Returns whether it was queued.
     bool turn(Direction d);
 
-    // One step of the snake.
-    TickResult tick();
+    // One step of the snake; `random` places the next apple when this one is eaten.
+    TickResult tick(common::Random& random);
 
     // Head first, tail last.
     const std::deque<Cell>& body() const { return body_; }

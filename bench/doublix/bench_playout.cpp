@@ -31,19 +31,19 @@ struct Totals {
 Totals play_out_all() {
     Totals totals;
     for (int game_number = 0; game_number < GAMES; ++game_number) {
-        common::rng().seed(FIRST_SEED + static_cast<std::uint64_t>(game_number));
+        common::Random random(FIRST_SEED + static_cast<std::uint64_t>(game_number));
         GameState game;
-        game.new_game();
+        game.new_game(random);
         const auto start = std::chrono::steady_clock::now();
-        while (const auto direction = find_best_move(game.board))
-            game.move_tiles(*direction);
+        while (const auto direction = find_best_move(game.board()))
+            game.move_tiles(*direction, random);
         const auto stop = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(stop - start).count();
         totals.seconds += seconds;
         totals.longest_game_ms = std::max(totals.longest_game_ms, seconds * 1000);
-        totals.moves += game.moves;
-        totals.points += game.points;
-        ++totals.highest_tiles[max_tile(game.board)];
+        totals.moves += game.moves();
+        totals.points += game.points();
+        ++totals.highest_tiles[max_tile(game.board())];
     }
     return totals;
 }

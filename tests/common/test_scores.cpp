@@ -11,6 +11,11 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using common::RecordKind;
 using common::ScoreRecord;
 
@@ -240,6 +245,51 @@ private slots:
         const std::string content = read_file();
         QVERIFY(content.starts_with("15,half a li\n9,"));
         QCOMPARE(scores_of(common::load_scores(RecordKind::Snake)), (std::vector<int>{15, 9}));
+    }
+
+    // Another program holding the lock past the wait: the record is appended all the same, whole,
+    // but without the look at the last byte, since that byte may belong to a line being written.
+    void a_record_without_the_lock_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("record_follows");
+        QTest::newRow("whole lines") << QByteArray("3,old\n") << QByteArray("3,old\n9,");
+        QTest::newRow("a cut-off line is not ended")
+            << QByteArray("15,half a li") << QByteArray("15,half a li9,");
+    }
+    void a_record_without_the_lock() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, record_follows);
+        write_file(before.toStdString());
+        const int holder = ::open(common::SCORE_FILE, O_RDONLY | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        common::save_score(RecordKind::Snake, 9);
+        ::close(holder);
+
+        const QString content = QString::fromStdString(read_file());
+        QVERIFY2(content.startsWith(QString::fromLatin1(record_follows)), qPrintable(content));
+        QVERIFY2(TIMESTAMP_LINE_END.match(content).hasMatch(), qPrintable(content));
+        QVERIFY(!content.contains("\n\n"));
+    }
+
+    // A new score file is made like any program's file: read and write for everyone, less the umask.
+    void a_new_file_follows_the_umask_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << 022 << 0644;
+        QTest::newRow("002") << 002 << 0664;
+        QTest::newRow("077") << 077 << 0600;
+        QTest::newRow("none") << 0 << 0666;
+    }
+    void a_new_file_follows_the_umask() {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        const mode_t previous = ::umask(static_cast<mode_t>(mask));
+        common::save_score(RecordKind::Snake, 1);
+        ::umask(previous);
+        struct stat info {};
+        QCOMPARE(::stat(common::SCORE_FILE, &info), 0);
+        QCOMPARE(static_cast<int>(info.st_mode & 0777), mode);
     }
 
     void dialog_shows_records_data() {

@@ -27,8 +27,11 @@ int new_tiles(const Board& before, const Board& after) {
 
 class TestDoublixBoard : public QObject {
     Q_OBJECT
+
+    common::Random random;
+
 private slots:
-    void init() { common::rng().seed(7); }
+    void init() { random.seed(7); }
 
     void slide_examples_data() {
         QTest::addColumn<Direction>("direction");
@@ -91,36 +94,32 @@ private slots:
         QFETCH(Direction, direction);
         QFETCH(MoveOutcome, outcome);
         GameState game;
-        game.board = board_from(board);
-        game.moves = 5;
-        game.points = 60;
-        game.move_history = {{5, 60}};
-        const Board before = game.board;
+        game.set_board(board_from(board));
+        game.set_counters(5, 60, {{5, 60}});
+        const Board before = game.board();
 
-        QCOMPARE(game.move_tiles(direction), outcome);
+        QCOMPARE(game.move_tiles(direction, random), outcome);
         if (outcome == MoveOutcome::Moved) {
-            QCOMPARE(game.moves, 6);
-            QCOMPARE(game.move_history.size(), std::size_t(2));
+            QCOMPARE(game.moves(), 6);
+            QCOMPARE(game.move_history().size(), std::size_t(2));
             return;
         }
-        QCOMPARE(board_text(game.board), board_text(before));
-        QCOMPARE(game.moves, 5);
-        QCOMPARE(game.points, 60);
-        QCOMPARE(game.move_history.size(), std::size_t(1));
+        QCOMPARE(board_text(game.board()), board_text(before));
+        QCOMPARE(game.moves(), 5);
+        QCOMPARE(game.points(), 60);
+        QCOMPARE(game.move_history().size(), std::size_t(1));
     }
 
     void new_game_has_two_tiles() {
         GameState game;
-        game.board = board_from("2 4 8 16 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128");
-        game.moves = 9;
-        game.points = 99;
-        game.move_history = {{9, 99}};
-        game.new_game();
-        QCOMPARE(tile_count(game.board), 2);
-        QCOMPARE(game.moves, 0);
-        QCOMPARE(game.points, 0);
-        QVERIFY(game.move_history.empty());
-        for (const auto& row : game.board)
+        game.set_board(board_from("2 4 8 16 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128"));
+        game.set_counters(9, 99, {{9, 99}});
+        game.new_game(random);
+        QCOMPARE(tile_count(game.board()), 2);
+        QCOMPARE(game.moves(), 0);
+        QCOMPARE(game.points(), 0);
+        QVERIFY(game.move_history().empty());
+        for (const auto& row : game.board())
             for (const int value : row)
                 QVERIFY(value == 0 || value == 2 || value == 4);
     }
@@ -129,54 +128,54 @@ private slots:
     // by merges only.
     void counters_and_history_follow_the_moves() {
         GameState game;
-        game.board = board_from("2 0 0 2 / 0 0 0 0 / 0 4 0 0 / 0 0 0 0");
+        game.set_board(board_from("2 0 0 2 / 0 0 0 0 / 0 4 0 0 / 0 0 0 0"));
 
-        QCOMPARE(game.move_tiles(Direction::Left), MoveOutcome::Moved); // 2 2 merge: 4 points
-        QCOMPARE(game.moves, 1);
-        QCOMPARE(game.points, 4);
-        QCOMPARE(game.move_history, (std::vector<std::pair<int, int>>{{1, 4}}));
-        QCOMPARE(tile_count(game.board), 2 + 1);
+        QCOMPARE(game.move_tiles(Direction::Left, random), MoveOutcome::Moved); // 2 2 merge: 4 points
+        QCOMPARE(game.moves(), 1);
+        QCOMPARE(game.points(), 4);
+        QCOMPARE(game.move_history(), (std::vector<std::pair<int, int>>{{1, 4}}));
+        QCOMPARE(tile_count(game.board()), 2 + 1);
 
-        game.board = board_from("0 0 0 2 / 0 0 0 0 / 0 0 0 0 / 0 0 4 0");
-        const Board before = game.board;
-        QCOMPARE(game.move_tiles(Direction::Left), MoveOutcome::Moved); // slides only: no points
-        QCOMPARE(game.points, 4);
-        QCOMPARE(game.moves, 2);
+        game.set_board(board_from("0 0 0 2 / 0 0 0 0 / 0 0 0 0 / 0 0 4 0"));
+        const Board before = game.board();
+        QCOMPARE(game.move_tiles(Direction::Left, random), MoveOutcome::Moved); // slides only: no points
+        QCOMPARE(game.points(), 4);
+        QCOMPARE(game.moves(), 2);
         Board slid = before;
         doublix::slide_board(slid, Direction::Left);
-        QCOMPARE(new_tiles(slid, game.board), 1);
+        QCOMPARE(new_tiles(slid, game.board()), 1);
 
         int played = 2;
-        for (int i = 0; i < 200 && !doublix::is_game_over(game.board); ++i) {
+        for (int i = 0; i < 200 && !doublix::is_game_over(game.board()); ++i) {
             const Direction d = doublix::ALL_DIRECTIONS[i % 4];
-            const int points_before = game.points;
-            const int tiles_before = tile_count(game.board);
-            Board expected = game.board;
+            const int points_before = game.points();
+            const int tiles_before = tile_count(game.board());
+            Board expected = game.board();
             const int gained = doublix::slide_board(expected, d);
-            const MoveOutcome outcome = game.move_tiles(d);
+            const MoveOutcome outcome = game.move_tiles(d, random);
             if (outcome != MoveOutcome::Moved)
                 continue;
             ++played;
-            QCOMPARE(game.points, points_before + gained);
-            QCOMPARE(tile_count(game.board), tile_count(expected) + 1);
-            QVERIFY(tile_count(game.board) <= tiles_before + 1);
-            QCOMPARE(game.move_history.back(), std::make_pair(played, game.points));
+            QCOMPARE(game.points(), points_before + gained);
+            QCOMPARE(tile_count(game.board()), tile_count(expected) + 1);
+            QVERIFY(tile_count(game.board()) <= tiles_before + 1);
+            QCOMPARE(game.move_history().back(), std::make_pair(played, game.points()));
         }
-        QCOMPARE(game.moves, played);
-        QCOMPARE(static_cast<int>(game.move_history.size()), played);
+        QCOMPARE(game.moves(), played);
+        QCOMPARE(static_cast<int>(game.move_history().size()), played);
         for (int i = 0; i < played; ++i)
-            QCOMPARE(game.move_history[i].first, i + 1);
+            QCOMPARE(game.move_history()[i].first, i + 1);
     }
 
     void random_tile_goes_to_an_empty_cell() {
         GameState game;
-        game.board = board_from("2 4 8 16 / 4 8 0 32 / 8 16 32 64 / 16 32 64 128");
-        game.add_random_tile();
-        QVERIFY(game.board[1][2] == 2 || game.board[1][2] == 4);
+        game.set_board(board_from("2 4 8 16 / 4 8 0 32 / 8 16 32 64 / 16 32 64 128"));
+        game.add_random_tile(random);
+        QVERIFY(game.board()[1][2] == 2 || game.board()[1][2] == 4);
 
-        const Board full = game.board;
-        game.add_random_tile();
-        QCOMPARE(board_text(game.board), board_text(full));
+        const Board full = game.board();
+        game.add_random_tile(random);
+        QCOMPARE(board_text(game.board()), board_text(full));
     }
 
     // Over many draws from a fixed seed: every empty cell is used, and about nine tiles in ten are 2s.
@@ -185,9 +184,9 @@ private slots:
         std::array<int, 16> hits{};
         for (int i = 0; i < 10000; ++i) {
             GameState game;
-            game.add_random_tile();
+            game.add_random_tile(random);
             for (int cell = 0; cell < 16; ++cell) {
-                const int value = game.board[cell / 4][cell % 4];
+                const int value = game.board()[cell / 4][cell % 4];
                 twos += value == 2;
                 fours += value == 4;
                 hits[cell] += value != 0;

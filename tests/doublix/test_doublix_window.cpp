@@ -33,9 +33,8 @@ const QPoint AI_SOLVER_POINT(512, 733);
 
 // Puts the game on a board no move can change, with the given counters, and presses a move key.
 void finish_with_key(Doublix& window, int points, int moves, Qt::Key key) {
-    window.game.board = board_from(STUCK);
-    window.game.points = points;
-    window.game.moves = moves;
+    window.game.set_board(board_from(STUCK));
+    window.game.set_counters(moves, points);
     QTest::keyClick(&window, key);
 }
 
@@ -72,9 +71,9 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Doublix"));
         QCOMPARE(window.size(), QSize(1024, 768));
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(tile_count(window.game.board), 2);
-        QCOMPARE(window.game.moves, 0);
-        QCOMPARE(window.game.points, 0);
+        QCOMPARE(tile_count(window.game.board()), 2);
+        QCOMPARE(window.game.moves(), 0);
+        QCOMPARE(window.game.points(), 0);
         QVERIFY(!window.game_saved);
         QVERIFY(!window.save_move_history);
         QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
@@ -118,17 +117,17 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, col);
         Doublix window;
-        window.game.board = board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0");
+        window.game.set_board(board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0"));
         QTest::keyClick(&window, Qt::Key(key));
-        QCOMPARE(window.game.board[row][col], 8);
-        QCOMPARE(tile_count(window.game.board), 2);
+        QCOMPARE(window.game.board()[row][col], 8);
+        QCOMPARE(tile_count(window.game.board()), 2);
         QCOMPARE(window.moves_label->text(), QString("Moves: 1"));
         QCOMPARE(window.score_label->text(), QString("Score: 0"));
     }
 
     void counters_show_points_and_moves() {
         Doublix window;
-        window.game.board = board_from("4 4 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
+        window.game.set_board(board_from("4 4 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
         QTest::keyClick(&window, Qt::Key_Left);
         QCOMPARE(window.score_label->text(), QString("Score: 8"));
         QCOMPARE(window.moves_label->text(), QString("Moves: 1"));
@@ -136,11 +135,11 @@ private slots:
 
     void a_key_that_changes_nothing() {
         Doublix window;
-        window.game.board = board_from("2 4 8 0 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128");
-        const QString before = board_text(window.game.board);
+        window.game.set_board(board_from("2 4 8 0 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128"));
+        const QString before = board_text(window.game.board());
         QTest::keyClick(&window, Qt::Key_Left);
         QTest::keyClick(&window, Qt::Key_X); // not a game key
-        QCOMPARE(board_text(window.game.board), before);
+        QCOMPARE(board_text(window.game.board()), before);
         QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
         QCOMPARE(window.score_label->text(), QString("Score: 0"));
         QVERIFY(window.result_label->isHidden());
@@ -173,31 +172,31 @@ private slots:
     void play_out_records_only_after_a_key() {
         Doublix window;
         click_at(window, AI_SOLVER_POINT);
-        QVERIFY(doublix::is_game_over(window.game.board));
-        QVERIFY(window.game.moves > 10);
-        QCOMPARE(window.moves_label->text(), "Moves: " + QString::number(window.game.moves));
-        QCOMPARE(window.score_label->text(), "Score: " + QString::number(window.game.points));
-        QCOMPARE(window.game.move_history.size(), std::size_t(window.game.moves));
+        QVERIFY(doublix::is_game_over(window.game.board()));
+        QVERIFY(window.game.moves() > 10);
+        QCOMPARE(window.moves_label->text(), "Moves: " + QString::number(window.game.moves()));
+        QCOMPARE(window.score_label->text(), "Score: " + QString::number(window.game.points()));
+        QCOMPARE(window.game.move_history().size(), std::size_t(window.game.moves()));
         QVERIFY(!window.result_label->isHidden());
         QVERIFY(window.ai_solve_button->isHidden());
         QCOMPARE(window.reset_button->text(), QString("Play Again"));
         QVERIFY(!window.game_saved);
         QVERIFY(!QFile::exists(common::SCORE_FILE));
 
-        const int moves = window.game.moves;
+        const int moves = window.game.moves();
         QTest::keyClick(&window, Qt::Key_Space);
-        QCOMPARE(window.game.moves, moves);
+        QCOMPARE(window.game.moves(), moves);
         QVERIFY(!QFile::exists(common::SCORE_FILE));
 
         QTest::keyClick(&window, Qt::Key_Down);
         QCOMPARE(score_lines().size(), 1);
-        QVERIFY(score_lines()[0].startsWith(QString("%1,%2,").arg(window.game.points).arg(moves)));
+        QVERIFY(score_lines()[0].startsWith(QString("%1,%2,").arg(window.game.points()).arg(moves)));
     }
 
     void space_plays_out_like_the_button() {
         Doublix window;
         QTest::keyClick(&window, Qt::Key_Space);
-        QVERIFY(doublix::is_game_over(window.game.board));
+        QVERIFY(doublix::is_game_over(window.game.board()));
         QVERIFY(window.ai_solve_button->isHidden());
     }
 
@@ -213,14 +212,14 @@ private slots:
         QVERIFY(window.result_label->isHidden());
         QVERIFY(!window.ai_solve_button->isHidden());
         QVERIFY(!window.game_saved);
-        QCOMPARE(window.game.moves, 0);
-        QCOMPARE(window.game.points, 0);
-        QVERIFY(window.game.move_history.empty());
-        QCOMPARE(tile_count(window.game.board), 2);
+        QCOMPARE(window.game.moves(), 0);
+        QCOMPARE(window.game.points(), 0);
+        QVERIFY(window.game.move_history().empty());
+        QCOMPARE(tile_count(window.game.board()), 2);
         QCOMPARE(score_lines().size(), 1); // the reset itself records nothing
 
         // A reset in the middle of a game records nothing either.
-        window.game.board = board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
+        window.game.set_board(board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
         QTest::keyClick(&window, Qt::Key_Left);
         click_at(window, RESTART_POINT);
         QCOMPARE(score_lines().size(), 1);
@@ -250,9 +249,9 @@ private slots:
         QVERIFY(dialog_seen);
         QTRY_COMPARE(QApplication::focusWidget(), &window);
 
-        window.game.board = board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0");
+        window.game.set_board(board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QCOMPARE(window.game.board[1][0], 8);
+        QCOMPARE(window.game.board()[1][0], 8);
     }
 
     void move_history_file_data() {
@@ -264,9 +263,9 @@ private slots:
         QFETCH(bool, option);
         Doublix window;
         window.save_move_history = option;
-        window.game.board = board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
+        window.game.set_board(board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
         QTest::keyClick(&window, Qt::Key_Left);
-        window.game.board = board_from("4 4 0 0 / 8 8 0 0 / 0 0 0 0 / 0 0 0 0");
+        window.game.set_board(board_from("4 4 0 0 / 8 8 0 0 / 0 0 0 0 / 0 0 0 0"));
         QTest::keyClick(&window, Qt::Key_Right);
         click_at(window, RESTART_POINT);
         QCOMPARE(QFile::exists("moves.csv"), option);
@@ -284,7 +283,7 @@ private slots:
         QVERIFY(!window.save_move_history_to_csv());
         QTest::keyClick(&window, Qt::Key_Space);
         click_at(window, RESTART_POINT);
-        QCOMPARE(window.game.moves, 0);
+        QCOMPARE(window.game.moves(), 0);
         QCOMPARE(window.reset_button->text(), QString("Restart"));
         QVERIFY(QDir().rmdir("moves.csv"));
     }
@@ -316,7 +315,7 @@ private slots:
     // and each number drawn in its colour within its tile.
     void the_board_is_drawn_in_place() {
         Doublix window;
-        window.game.board = board_from("2 0 0 0 / 0 2048 0 0 / 0 0 0 0 / 0 0 0 16384");
+        window.game.set_board(board_from("2 0 0 0 / 0 2048 0 0 / 0 0 0 0 / 0 0 0 16384"));
         const QImage image = window.grab().toImage();
         const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
         const QColor background(1, 1, 1);

@@ -63,13 +63,13 @@ struct Before {
 // The state on its own: legal tiles, and counters, history and labels that agree with each other.
 QString fault_in(const Doublix& w) {
     const doublix::GameState& g = w.game;
-    if (!doublix::is_valid_board(g.board))
+    if (!doublix::is_valid_board(g.board()))
         return QStringLiteral("a tile that is not a power of two");
-    if (g.moves != static_cast<int>(g.move_history.size()))
-        return QStringLiteral("%1 moves but %2 history rows").arg(g.moves).arg(g.move_history.size());
+    if (g.moves() != static_cast<int>(g.move_history().size()))
+        return QStringLiteral("%1 moves but %2 history rows").arg(g.moves()).arg(g.move_history().size());
     int previous_points = 0;
-    for (std::size_t i = 0; i < g.move_history.size(); ++i) {
-        const auto [number, points] = g.move_history[i];
+    for (std::size_t i = 0; i < g.move_history().size(); ++i) {
+        const auto [number, points] = g.move_history()[i];
         if (number != static_cast<int>(i) + 1)
             return QStringLiteral("history row %1 numbered %2").arg(i + 1).arg(number);
         // A move's merges make tiles of 4 and up, so the points grow by an even amount, never shrink.
@@ -77,21 +77,21 @@ QString fault_in(const Doublix& w) {
             return QStringLiteral("history points %1 after %2").arg(points).arg(previous_points);
         previous_points = points;
     }
-    if (g.points != previous_points)
-        return QStringLiteral("%1 points but the history ends at %2").arg(g.points).arg(previous_points);
-    if (w.score_label->text() != QStringLiteral("Score: %1").arg(g.points))
-        return QStringLiteral("score label \"%1\" at %2 points").arg(w.score_label->text()).arg(g.points);
-    if (w.moves_label->text() != QStringLiteral("Moves: %1").arg(g.moves))
-        return QStringLiteral("moves label \"%1\" at %2 moves").arg(w.moves_label->text()).arg(g.moves);
+    if (g.points() != previous_points)
+        return QStringLiteral("%1 points but the history ends at %2").arg(g.points()).arg(previous_points);
+    if (w.score_label->text() != QStringLiteral("Score: %1").arg(g.points()))
+        return QStringLiteral("score label \"%1\" at %2 points").arg(w.score_label->text()).arg(g.points());
+    if (w.moves_label->text() != QStringLiteral("Moves: %1").arg(g.moves()))
+        return QStringLiteral("moves label \"%1\" at %2 moves").arg(w.moves_label->text()).arg(g.moves());
 
     const bool over_shown = w.result_label->isVisible();
-    if (over_shown && !doublix::is_game_over(g.board))
+    if (over_shown && !doublix::is_game_over(g.board()))
         return QStringLiteral("\"Game Over!\" shown while a move is possible");
     if (over_shown == w.ai_solve_button->isVisible())
         return QStringLiteral("the result line and AI Solver shown together or both hidden");
     if (w.reset_button->text() != (over_shown ? "Play Again" : "Restart"))
         return QStringLiteral("reset button \"%1\"").arg(w.reset_button->text());
-    if (w.game_saved && !doublix::is_game_over(g.board))
+    if (w.game_saved && !doublix::is_game_over(g.board()))
         return QStringLiteral("a game recorded while it can still move");
     return {};
 }
@@ -102,49 +102,49 @@ QString fault_in_step(const Before& before, const Doublix& w, std::optional<Dire
                       bool restarted) {
     const doublix::GameState& g = w.game;
     if (restarted) {
-        if (g.moves != 0 || g.points != 0 || tile_count(g.board) != 2)
+        if (g.moves() != 0 || g.points() != 0 || tile_count(g.board()) != 2)
             return QStringLiteral("a new game with %1 moves, %2 points, %3 tiles")
-                .arg(g.moves)
-                .arg(g.points)
-                .arg(tile_count(g.board));
+                .arg(g.moves())
+                .arg(g.points())
+                .arg(tile_count(g.board()));
         return {};
     }
     // Every move that changes the board adds one tile of 2 or 4; merges keep the sum of the tiles.
-    const int new_moves = g.moves - before.game.moves;
-    const int added = tile_sum(g.board) - tile_sum(before.game.board);
+    const int new_moves = g.moves() - before.game.moves();
+    const int added = tile_sum(g.board()) - tile_sum(before.game.board());
     if (added < 2 * new_moves || added > 4 * new_moves)
         return QStringLiteral("%1 moves added %2 to the tiles").arg(new_moves).arg(added);
-    for (int i = 0; i < before.game.moves; ++i)
-        if (g.move_history[static_cast<std::size_t>(i)] !=
-            before.game.move_history[static_cast<std::size_t>(i)])
+    for (int i = 0; i < before.game.moves(); ++i)
+        if (g.move_history()[static_cast<std::size_t>(i)] !=
+            before.game.move_history()[static_cast<std::size_t>(i)])
             return QStringLiteral("history row %1 rewritten").arg(i + 1);
 
     if (key_move) {
         // One key: the window's move is the rule's slide plus one new tile, and the points grow by
         // exactly what the merges made.
-        Board slid = before.game.board;
+        Board slid = before.game.board();
         const int merged = doublix::slide_board(slid, *key_move);
-        if (slid == before.game.board) {
-            if (g.board != before.game.board || new_moves != 0 || g.points != before.game.points)
+        if (slid == before.game.board()) {
+            if (g.board() != before.game.board() || new_moves != 0 || g.points() != before.game.points())
                 return QStringLiteral("a key that moves nothing changed the game");
         } else {
             if (new_moves != 1)
                 return QStringLiteral("one key made %1 moves").arg(new_moves);
-            if (g.points != before.game.points + merged)
+            if (g.points() != before.game.points() + merged)
                 return QStringLiteral("%1 points after merges worth %2 from %3")
-                    .arg(g.points)
+                    .arg(g.points())
                     .arg(merged)
-                    .arg(before.game.points);
+                    .arg(before.game.points());
             int differing = 0;
             for (int r = 0; r < doublix::CELL_COUNT; ++r)
                 for (int c = 0; c < doublix::CELL_COUNT; ++c)
-                    if (g.board[r][c] != slid[r][c]) {
+                    if (g.board()[r][c] != slid[r][c]) {
                         ++differing;
-                        if (slid[r][c] != 0 || (g.board[r][c] != 2 && g.board[r][c] != 4))
+                        if (slid[r][c] != 0 || (g.board()[r][c] != 2 && g.board()[r][c] != 4))
                             return QStringLiteral("cell (%1, %2) is %3 after the slide made %4")
                                 .arg(r)
                                 .arg(c)
-                                .arg(g.board[r][c])
+                                .arg(g.board()[r][c])
                                 .arg(slid[r][c]);
                     }
             if (differing != 1)
@@ -220,7 +220,7 @@ private slots:
                 ++histories_written;
                 QFile file("moves.csv");
                 if (!file.open(QIODevice::ReadOnly) ||
-                    QString::fromLatin1(file.readAll()) != history_file_text(before.game.move_history))
+                    QString::fromLatin1(file.readAll()) != history_file_text(before.game.move_history()))
                     fault = QStringLiteral("moves.csv does not hold the history of the game just ended");
             }
             if (!fault.isEmpty())

@@ -53,7 +53,7 @@ private slots:
 
     void doublix_ends_and_restarts() {
         Doublix window;
-        window.game.board = {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}};
+        window.game.set_board({{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}});
         QTest::keyClick(&window, Qt::Key_Left);
         QVERIFY(window.result_label->isVisible());
         QCOMPARE(window.reset_button->text(), QString("Play Again"));
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(records_listed_after_clicking(window.high_score_button), 0);
         QTest::mouseClick(window.reset_button, Qt::LeftButton);
         QCOMPARE(window.reset_button->text(), QString("Restart"));
-        QCOMPARE(window.game.moves, 0);
+        QCOMPARE(window.game.moves(), 0);
         QVERIFY(QFileInfo(common::SCORE_FILE).isDir());
     }
 

@@ -67,11 +67,14 @@ constexpr ApplePlace OUT_OF_THE_WAY{{15 * BLOCK_SIZE, 11 * BLOCK_SIZE}, AppleKin
 
 class TestSnakeBoard : public QObject {
     Q_OBJECT
+
+    common::Random random;
+
 private slots:
-    void init() { common::rng().seed(7); }
+    void init() { random.seed(7); }
 
     void start_and_first_tick() {
-        Board board;
+        Board board(random);
         QCOMPARE(board.body(), cells({{3, 0}, {2, 0}, {1, 0}}));
         QCOMPARE(board.direction(), Direction::Right);
         QCOMPARE(board.score(), 0);
@@ -80,7 +83,7 @@ private slots:
         QVERIFY(!board.is_collision(board.apple()->cell));
 
         board.set_apple(OUT_OF_THE_WAY);
-        const TickResult step = board.tick();
+        const TickResult step = board.tick(random);
         QVERIFY(!step.collided);
         QCOMPARE(step.head, (Cell{256, 0}));
         QCOMPARE(step.tail_removed, 1);
@@ -100,11 +103,11 @@ private slots:
     void walls_end_the_game() {
         QFETCH(Cell, head);
         QFETCH(Direction, heading);
-        Board board;
+        Board board(random);
         const std::deque<Cell> body{head}; // one segment: any heading is possible
         board.set_body(body, heading);
         board.set_apple(std::nullopt);
-        const TickResult step = board.tick();
+        const TickResult step = board.tick(random);
         QVERIFY(step.collided);
         QCOMPARE(board.body(), body);
         QCOMPARE(board.score(), 0);
@@ -112,12 +115,12 @@ private slots:
 
     // The tail is about to move on, but its cell still counts: circling a 2 x 2 block is fatal.
     void running_into_the_tail_cell() {
-        Board board;
+        Board board(random);
         const auto ring = cells({{1, 1}, {2, 1}, {2, 2}, {1, 2}});
         board.set_body(ring, Direction::Left);
         board.set_apple(OUT_OF_THE_WAY);
         QVERIFY(board.turn(Direction::Down));
-        QVERIFY(board.tick().collided);
+        QVERIFY(board.tick(random).collided);
         QCOMPARE(board.body(), ring);
     }
 
@@ -134,18 +137,48 @@ private slots:
         QFETCH(AppleKind, kind);
         QFETCH(int, points);
         QFETCH(int, length_after);
-        Board board;
+        Board board(random);
         board.set_body(straight(3), Direction::Right);
         board.set_apple(ApplePlace{at(4, 5), kind});
-        const TickResult step = board.tick();
+        const TickResult step = board.tick(random);
         QVERIFY(!step.collided);
         QCOMPARE(step.eaten, std::optional<AppleKind>(kind));
         QCOMPARE(board.score(), points);
         QCOMPARE(static_cast<int>(board.body().size()), length_after);
         QCOMPARE(board.body().front(), at(4, 5));
         QCOMPARE(board.delay(), 204);
+        // The new apple is placed before the head moves in: it may lie under the new head, never
+        // under the rest of the body.
         QVERIFY(board.apple());
-        QVERIFY(board.apple()->cell != at(4, 5) || board.body().size() == CELL_COUNT);
+        QVERIFY(!board.is_collision(board.apple()->cell) || board.apple()->cell == board.body().front());
+        for (std::size_t i = 1; i < board.body().size(); ++i)
+            QVERIFY(board.apple()->cell != board.body()[i]);
+    }
+
+    // Two free cells left, one of them the apple's: once eaten, the next apple goes to either the
+    // cell the head is entering or the other free cell, and over many draws to both.
+    void the_cell_being_entered_may_get_the_apple() {
+        const auto path = serpentine();
+        const std::deque<Cell> body(path.rbegin() + 2, path.rend()); // head on path[189]
+        const Cell entered = path[190];
+        const Cell other = path[191];
+        int under_the_head = 0;
+        int elsewhere = 0;
+        for (int i = 0; i < 40; ++i) {
+            Board board(random);
+            board.set_body(body, Direction::Left);
+            board.set_apple(ApplePlace{entered, AppleKind::Green});
+            const TickResult step = board.tick(random);
+            QCOMPARE(step.eaten, std::optional<AppleKind>(AppleKind::Green));
+            QCOMPARE(board.body().front(), entered);
+            QVERIFY(board.apple());
+            const Cell apple = board.apple()->cell;
+            QVERIFY(apple == entered || apple == other);
+            under_the_head += apple == entered;
+            elsewhere += apple == other;
+        }
+        QVERIFY(under_the_head > 0);
+        QVERIFY(elsewhere > 0);
     }
 
     void poison_halves_the_snake_data() {
@@ -160,11 +193,11 @@ private slots:
     void poison_halves_the_snake() {
         QFETCH(int, length);
         QFETCH(int, left);
-        Board board;
+        Board board(random);
         const auto body = straight(length);
         board.set_body(body, Direction::Right);
         board.set_apple(ApplePlace{at(length + 1, 5), AppleKind::Poison});
-        const TickResult step = board.tick();
+        const TickResult step = board.tick(random);
         QVERIFY(!step.collided);
         QCOMPARE(step.tail_removed, length / 2 + 1);
         // The cut comes off the tail end; the front of the old body stays behind the new head.
@@ -190,13 +223,13 @@ private slots:
         QFETCH(int, apples_to_floor);
         QFETCH(int, after_first);
         QFETCH(int, before_floor);
-        Board board(start);
+        Board board(random, start);
         QCOMPARE(board.delay(), start);
         std::vector<int> delays;
         for (int i = 0; i < apples_to_floor + 2; ++i) {
             board.set_body(straight(1), Direction::Right);
             board.set_apple(ApplePlace{at(2, 5), i % 2 ? AppleKind::Poison : AppleKind::Gold});
-            QVERIFY(board.tick().eaten);
+            QVERIFY(board.tick(random).eaten);
             delays.push_back(board.delay());
         }
         QCOMPARE(delays.front(), after_first);
@@ -212,25 +245,25 @@ private slots:
     void last_free_cell() {
         const auto path = serpentine();
         std::deque<Cell> body(path.rbegin() + 1, path.rend()); // head on path[190], tail on path[0]
-        Board board;
+        Board board(random);
         board.set_body(body, Direction::Left);
         board.set_apple(ApplePlace{path.back(), AppleKind::Green});
-        const TickResult step = board.tick();
+        const TickResult step = board.tick(random);
         QVERIFY(!step.collided);
         QCOMPARE(step.head, path.back());
         QCOMPARE(static_cast<int>(board.body().size()), CELL_COUNT);
         QVERIFY(board.apple());
         QCOMPARE(board.apple()->cell, path.back());
         QCOMPARE(board.score(), 10);
-        QVERIFY(board.tick().collided);
+        QVERIFY(board.tick(random).collided);
     }
 
     // A position with no free cell at all must not hang the apple search.
     void full_board_gets_no_apple() {
         const auto path = serpentine();
-        Board board;
+        Board board(random);
         board.set_body(std::deque<Cell>(path.rbegin(), path.rend()), Direction::Left);
-        QVERIFY(!board.spawn_apple());
+        QVERIFY(!board.spawn_apple(random));
         QVERIFY(!board.apple());
     }
 
@@ -255,13 +288,13 @@ private slots:
     // Many spawns from a fixed seed: only free cells, every free cell reachable, and the kinds near
     // 76/12/8/4 %.
     void spawned_apples() {
-        Board board;
+        Board board(random);
         board.set_body(cells({{3, 0}, {2, 0}, {1, 0}}), Direction::Right);
         std::set<std::pair<int, int>> seen;
         std::map<AppleKind, int> kinds;
         const int spawns = 10000;
         for (int i = 0; i < spawns; ++i) {
-            QVERIFY(board.spawn_apple());
+            QVERIFY(board.spawn_apple(random));
             const ApplePlace apple = *board.apple();
             QVERIFY(!board.is_collision(apple.cell));
             seen.insert({apple.cell.x, apple.cell.y});
@@ -280,16 +313,16 @@ private slots:
     // Up then Left within one tick while heading right: the snake goes up, then left, and lives.
     // Comparing Left with the stored Up alone would turn it into its own neck.
     void quick_turns_are_kept() {
-        Board board;
+        Board board(random);
         board.set_body(cells({{4, 2}, {3, 2}, {3, 1}}), Direction::Right);
         board.set_apple(OUT_OF_THE_WAY);
         QVERIFY(board.turn(Direction::Up));
         QVERIFY(board.turn(Direction::Left));
         QCOMPARE(board.direction(), Direction::Up);
-        QVERIFY(!board.tick().collided);
+        QVERIFY(!board.tick(random).collided);
         QCOMPARE(board.body().front(), at(4, 1));
         QCOMPARE(board.direction(), Direction::Left);
-        QVERIFY(!board.tick().collided);
+        QVERIFY(!board.tick(random).collided);
         QCOMPARE(board.body().front(), at(3, 1));
         QCOMPARE(board.direction(), Direction::Left);
     }
@@ -319,27 +352,27 @@ private slots:
         QFETCH(std::vector<Direction>, presses);
         QFETCH(std::vector<bool>, accepted);
         QFETCH(std::vector<Cell>, heads);
-        Board board;
+        Board board(random);
         board.set_body(cells({{4, 5}, {3, 5}, {2, 5}}), Direction::Right);
         board.set_apple(OUT_OF_THE_WAY);
         for (std::size_t i = 0; i < presses.size(); ++i)
             QCOMPARE(board.turn(presses[i]), accepted[i]);
         for (const Cell head : heads) {
-            QVERIFY(!board.tick().collided);
+            QVERIFY(!board.tick(random).collided);
             QCOMPARE(board.body().front(), head);
         }
     }
 
     // A turn pressed while the game is over does not carry into the next game.
     void reset_starts_heading_right() {
-        Board board;
+        Board board(random);
         board.set_body(straight(1), Direction::Right);
         board.set_apple(ApplePlace{at(2, 5), AppleKind::Gold});
-        QVERIFY(board.tick().eaten);
+        QVERIFY(board.tick(random).eaten);
         board.set_body(cells({{4, 0}}), Direction::Up);
-        QVERIFY(board.tick().collided);
+        QVERIFY(board.tick(random).collided);
         QVERIFY(board.turn(Direction::Left));
-        board.reset(RESTART_DELAY);
+        board.reset(RESTART_DELAY, random);
         QCOMPARE(board.direction(), Direction::Right);
         QCOMPARE(board.pending_turns(), 0);
         QCOMPARE(board.body(), cells({{3, 0}, {2, 0}, {1, 0}}));

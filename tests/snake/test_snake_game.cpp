@@ -418,6 +418,27 @@ private slots:
         QCOMPARE(game->board.direction(), snake::Direction::Down);
     }
 
+    // Closing the High Scores dialog gives the keyboard back to the board: the arrows steer at once.
+    void keys_steer_right_after_the_high_scores_dialog() {
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.get()));
+        crash_into_the_wall();
+        bool dialog_seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<common::HighScoresDialog*>(QApplication::activeModalWidget());
+            dialog_seen = dialog != nullptr;
+            if (!dialog)
+                return;
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTest::mouseClick(dialog->close_button, Qt::LeftButton);
+        });
+        QTest::mouseClick(button_at(HIGH_SCORES_CENTRE), Qt::LeftButton);
+        QVERIFY(dialog_seen);
+        QTRY_COMPARE(QApplication::focusWidget(), game.get());
+        QTest::keyClick(game->windowHandle(), Qt::Key_Down);
+        QCOMPARE(game->board.direction(), snake::Direction::Down);
+    }
+
     void exit_closes_the_window() {
         crash_into_the_wall();
         QTest::mouseClick(button_at(EXIT_CENTRE), Qt::LeftButton);
