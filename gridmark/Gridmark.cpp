@@ -61,13 +61,22 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
                                             QString::fromLatin1(RESET_BUTTON_STYLE));
     connect(reset_button, &QPushButton::clicked, this, &Gridmark::reset_game);
 
-    menu_button = common::make_menu_button(this, gridmark::MENU, [this] { toggle_menu(); });
+    menu_ = new common::StartMenu(this, gridmark::MENU);
+    connect(menu_, &common::StartMenu::reset_requested, this, &Gridmark::reset_game);
+    // The menu's text becomes a level here, once per choice.
+    const auto take_level = [this](const QString& text) {
+        if (const auto level = gridmark::parse_level(text.toStdString()))
+            level_ = *level;
+    };
+    take_level(menu_->level());
+    connect(menu_, &common::StartMenu::level_chosen, this, take_level);
 
     result_label = new QLabel(this);
     result_label->setGeometry(RESULT_LABEL_RECT);
     result_label->setAlignment(Qt::AlignCenter);
     result_label->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
 
+    // Last, so that the start menu lies above every other child.
     init_menu();
     show();
 }
@@ -82,22 +91,27 @@ void Gridmark::center_on_screen() {
 }
 
 void Gridmark::init_menu() {
-    menu_screen = common::make_menu_screen(
-        this, gridmark::MENU, [this] { toggle_menu(); }, [this] { select_difficulty(); });
+    menu_->build_overlay();
+}
+
+QWidget* Gridmark::menu_screen() const {
+    return menu_->screen();
+}
+
+QPushButton* Gridmark::menu_button() const {
+    return menu_->menu_button();
 }
 
 void Gridmark::toggle_menu() {
-    common::toggle_menu(menu_screen, [this] { reset_game(); });
+    menu_->toggle();
 }
 
 void Gridmark::select_difficulty() {
-    common::run_difficulty_dialog(gridmark::MENU, [this](const QString& level) { set_difficulty(level); });
+    menu_->select_difficulty();
 }
 
 void Gridmark::set_difficulty(const QString& level) {
-    if (const auto chosen = gridmark::parse_level(level.toStdString()))
-        level_ = *chosen;
-    common::print_selected_difficulty(level);
+    menu_->choose(level);
 }
 
 std::optional<Cell> Gridmark::cell_at(QPointF pos) {

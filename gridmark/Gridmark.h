@@ -11,6 +11,10 @@
 class QLabel;
 class QPushButton;
 
+namespace common {
+class StartMenu;
+}
+
 // The noughts-and-crosses window: the grid with its marks and the highlighted winning line, the
 // result line, Restart and Menu, the start menu, and the bot's delayed replies. The rules are the
 // gridmark::Game it holds and the bot of bot.h; this class turns presses into moves and the game
@@ -22,11 +26,15 @@ public:
 
     void center_on_screen();
     void init_menu();
+    common::StartMenu* menu() const { return menu_; }
+    QWidget* menu_screen() const;
+    QPushButton* menu_button() const;
 
     // The cell under a window position, or none off the grid.
     static std::optional<gridmark::Cell> cell_at(QPointF pos);
 
     const gridmark::Game& game() const { return game_; }
+    // Who plays O, as last chosen on the start menu.
     gridmark::Level level() const { return level_; }
     bool computer_level() const { return gridmark::has_bot(level_); }
     // Bot replies whose timer has been started and has not fired yet. Replies are never
@@ -46,9 +54,7 @@ public slots:
 
 public:
     QPushButton* reset_button = nullptr;
-    QPushButton* menu_button = nullptr;
     QLabel* result_label = nullptr;
-    QWidget* menu_screen = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +66,7 @@ private:
     void show_outcome();
     void start_bot_reply();
 
+    common::StartMenu* menu_ = nullptr;
     gridmark::Game game_;
     gridmark::Level level_ = gridmark::Level::Medium;
     int pending_replies_ = 0;

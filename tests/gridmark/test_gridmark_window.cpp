@@ -50,7 +50,7 @@ QString level_of(const Gridmark& w) {
 }
 
 QPushButton* menu_entry(Gridmark& w, const QString& text) {
-    for (auto* button : w.menu_screen->findChildren<QPushButton*>())
+    for (auto* button : w.menu_screen()->findChildren<QPushButton*>())
         if (button->text() == text)
             return button;
     return nullptr;
@@ -60,7 +60,7 @@ QPushButton* menu_entry(Gridmark& w, const QString& text) {
 void start_game(Gridmark& w, const QString& level) {
     w.set_difficulty(level);
     QTest::mouseClick(menu_entry(w, "Play"), Qt::LeftButton);
-    QVERIFY(w.menu_screen->isHidden());
+    QVERIFY(w.menu_screen()->isHidden());
 }
 
 } // namespace
@@ -82,18 +82,18 @@ private slots:
 
         QCOMPARE(w.reset_button->text(), QString("Restart"));
         QCOMPARE(w.reset_button->geometry(), QRect(338, 20, 150, 55));
-        QCOMPARE(w.menu_button->text(), QString("Menu"));
-        QCOMPARE(w.menu_button->geometry(), QRect(538, 20, 150, 55));
+        QCOMPARE(w.menu_button()->text(), QString("Menu"));
+        QCOMPARE(w.menu_button()->geometry(), QRect(538, 20, 150, 55));
         QCOMPARE(w.result_label->geometry(), QRect(362, 712, 300, 50));
         QCOMPARE(w.result_label->text(), QString());
 
-        QVERIFY(w.menu_screen->isVisible());
-        QCOMPARE(w.menu_screen->geometry(), QRect(0, 0, 1024, 768));
+        QVERIFY(w.menu_screen()->isVisible());
+        QCOMPARE(w.menu_screen()->geometry(), QRect(0, 0, 1024, 768));
         // The overlay lies above every other child, the buttons and the result line included.
-        for (QWidget* child : {static_cast<QWidget*>(w.reset_button), static_cast<QWidget*>(w.menu_button),
+        for (QWidget* child : {static_cast<QWidget*>(w.reset_button), static_cast<QWidget*>(w.menu_button()),
                                static_cast<QWidget*>(w.result_label)}) {
             QWidget* top = w.childAt(child->geometry().center());
-            QVERIFY(top == w.menu_screen || w.menu_screen->isAncestorOf(top));
+            QVERIFY(top == w.menu_screen() || w.menu_screen()->isAncestorOf(top));
         }
         QVERIFY(menu_entry(w, "Play") && menu_entry(w, "Select Difficulty") && menu_entry(w, "Exit"));
     }
@@ -125,12 +125,12 @@ private slots:
         start_game(w, "Local");
         press_at(w, centre_of(0, 0));
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
-        w.menu_screen->show();
+        w.menu_screen()->show();
         w.toggle_menu(); // "Play" again: the game is left as it was
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
 
-        QTest::mouseClick(w.menu_button, Qt::LeftButton);
-        QVERIFY(w.menu_screen->isVisible());
+        QTest::mouseClick(w.menu_button(), Qt::LeftButton);
+        QVERIFY(w.menu_screen()->isVisible());
         QCOMPARE(grid_of(w), QString("... ... ..."));
         QCOMPARE(w.game().turn(), gridmark::CROSS);
     }
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(offered, QStringList({"Local", "Easy", "Medium", "Hard"}));
         QVERIFY(!has_master);
         QCOMPARE(level_of(w), QString("Hard"));
-        QVERIFY(w.menu_screen->isVisible());
+        QVERIFY(w.menu_screen()->isVisible());
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
 
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });

@@ -1,6 +1,7 @@
 #include "monkey.h"
 
 #include "common/random.h"
+#include "common/start_menu.h"
 #include "gridmark/Gridmark.h"
 
 #include <QLabel>
@@ -79,10 +80,14 @@ QString fault_in(const Gridmark& w) {
         return QStringLiteral("button \"%1\" where \"%2\" belongs")
             .arg(w.reset_button->text(), expected_button);
 
+    // The level the game plays is the one the start menu shows as chosen.
     static const QStringList levels = {"Local", "Easy", "Medium", "Hard"};
-    const QString level = QString::fromUtf8(gridmark::level_name(w.level()));
-    if (!levels.contains(level))
-        return QStringLiteral("level \"%1\"").arg(level);
+    const QString chosen = w.menu()->level();
+    if (!levels.contains(chosen))
+        return QStringLiteral("level \"%1\"").arg(chosen);
+    if (QString::fromUtf8(gridmark::level_name(w.level())) != chosen)
+        return QStringLiteral("the menu chose \"%1\", the game plays %2")
+            .arg(chosen, QString::fromUtf8(gridmark::level_name(w.level())));
     if (w.pending_replies() < 0)
         return QStringLiteral("%1 pending replies").arg(w.pending_replies());
     // The bot's turn in a computer level always has a reply on its way; otherwise the game is stuck,
@@ -114,7 +119,7 @@ private slots:
             }
             // On the start menu the presses mostly aim at its buttons, in the game mostly at the grid,
             // so that both see plenty of play.
-            const int aim = w.menu_screen->isVisible() ? 60 : 8;
+            const int aim = w.menu_screen()->isVisible() ? 60 : 8;
             const int roll = m.uniform(0, 99);
             if (roll < 40) {
                 m.click(w, m.pointer_target(w, aim), Qt::LeftButton);
