@@ -1,11 +1,13 @@
 #include "Nudgeboard.h"
 
 #include "common/game_button.h"
+#include "common/game_keys.h"
 #include "common/random.h"
 #include "common/window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -32,6 +34,9 @@ const QColor MOVES_COLOUR(60, 120, 255);
 const QColor TEXT_COLOUR(232, 232, 232);
 const QColor BLANK_COLOUR(138, 43, 226);
 const QColor OVERLAY_COLOUR(128, 128, 128);
+const QColor HINT_COLOUR(255, 217, 102);
+constexpr int HINT_PEN = 6;
+constexpr int HINT_INSET = 10; // from the cell's edge to the middle of the mark's line
 
 const QString BUTTON_STYLE = QStringLiteral("QPushButton { background-color: %1; border: 1px solid black; "
                                             "border-radius: 5px; font-size: 19px; }");
@@ -69,13 +74,24 @@ Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
                                             BUTTON_STYLE.arg("#66cc66"));
     connect(solve_button, &QPushButton::clicked, this, &Nudgeboard::display_solution);
 
+    keys = new common::GameKeys(this, "Nudgeboard keys",
+                                {{"Arrow keys", "slide the tile beside the gap into it"},
+                                 {"H", "mark the tile to move first"},
+                                 {"Ctrl+N", "new game (Reset)"},
+                                 {"Ctrl+Q", "quit"},
+                                 {"F1", "show or hide this list"}},
+                                [this](QKeyEvent& key) { return key_pressed(key); });
+    keys->set_new_game_button(reset_button);
+
     show();
 }
 
 Nudgeboard::~Nudgeboard() {
-    cancel_search = true;
-    if (search_thread.joinable())
-        search_thread.join();
+    // The searches post their results to this window: they end before any of it goes.
+    solver.cancel();
+    hinter.cancel();
+    solver.wait();
+    hinter.wait();
 }
 
 void Nudgeboard::initUI() {
@@ -144,6 +160,14 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
             painter.drawRect(x - 1, y - 1, CELL_SIZE + 2, CELL_SIZE + 2);
         }
 
+    if (hint_cell) {
+        painter.setPen(QPen(HINT_COLOUR, HINT_PEN));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(GRID_ORIGINX + CELL_SIZE * hint_cell->col + HINT_INSET,
+                         GRID_ORIGINY + CELL_SIZE * hint_cell->row + HINT_INSET, CELL_SIZE - 2 * HINT_INSET,
+                         CELL_SIZE - 2 * HINT_INSET);
+    }
+
     if (game.won()) {
         // The clock stops when the overlay first shows, so it reads what the overlay says.
         timer->stop();
@@ -162,11 +186,76 @@ void Nudgeboard::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const Cell cell = cell_at(event->position());
-    const SlideResult slid = game.slide(cell.row, cell.col);
+    show_slide(game.slide(cell.row, cell.col));
+}
+
+void Nudgeboard::show_slide(const SlideResult& slid) {
     if (!slid.accepted)
         return;
+    if (slid.tiles > 0)
+        position_changed();
     if (slid.outcome == Outcome::Won)
         show_win();
+    update();
+}
+
+bool Nudgeboard::key_pressed(QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (const std::optional<Direction> direction = direction_for_key(key.key())) {
+        slide_by_key(*direction);
+        return true;
+    }
+    if (key.key() == Qt::Key_H) {
+        show_hint();
+        return true;
+    }
+    return false;
+}
+
+std::optional<Direction> Nudgeboard::direction_for_key(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return Direction::Left;
+    case Qt::Key_Right:
+        return Direction::Right;
+    case Qt::Key_Up:
+        return Direction::Up;
+    case Qt::Key_Down:
+        return Direction::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+void Nudgeboard::slide_by_key(Direction direction) {
+    // Keys play only where a press on the grid would slide.
+    if (solving || game.won())
+        return;
+    show_slide(game.slide_toward(direction));
+}
+
+void Nudgeboard::position_changed() {
+    ++position_serial;
+    hint_cell.reset();
+}
+
+void Nudgeboard::show_hint() {
+    if (solving || game.won() || hint_cell || hinter.running())
+        return;
+    hinter.start([this, start = game.board(), serial = position_serial](const std::atomic<bool>& cancel) {
+        std::optional<Path> path = a_star_search(start, &cancel);
+        QMetaObject::invokeMethod(
+            this, [this, serial, path = std::move(path)] { hint_found(serial, path); }, Qt::QueuedConnection);
+    });
+}
+
+void Nudgeboard::hint_found(int serial, const std::optional<Path>& path) {
+    hinter.wait();
+    // A move made meanwhile makes the answer stale; an empty path means nothing is left to move.
+    if (serial != position_serial || !path || path->empty() || game.won() || solving)
+        return;
+    hint_cell = Cell{path->front() / CELL_COUNT, path->front() % CELL_COUNT};
     update();
 }
 
@@ -176,8 +265,9 @@ void Nudgeboard::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Nudgeboard::closeEvent(QCloseEvent* event) {
-    // A closed window may live on (a dialog's parent, a test); its search has nobody to play for.
-    cancel_search = true;
+    // A closed window may live on (a dialog's parent, a test); its searches have nobody to play for.
+    solver.cancel();
+    hinter.cancel();
     QWidget::closeEvent(event);
 }
 
@@ -189,30 +279,24 @@ void Nudgeboard::display_solution() {
     reset_button->setEnabled(false);
     repaint();
 
-    if (search_thread.joinable())
-        search_thread.join();
-    cancel_search = false;
-    search_active = true;
-    search_thread = std::thread([this, start = game.board()] {
-        std::optional<Path> path = a_star_search(start, &cancel_search);
+    solver.start([this, start = game.board()](const std::atomic<bool>& cancel) {
+        std::optional<Path> path = a_star_search(start, &cancel);
         // Queued to the window's thread; a window being destroyed has joined this thread first,
         // and Qt drops events still posted to it.
         QMetaObject::invokeMethod(
             this, [this, path = std::move(path)]() mutable { search_finished(std::move(path)); },
             Qt::QueuedConnection);
-        search_active = false;
     });
 }
 
 void Nudgeboard::wait_for_search() {
-    if (search_thread.joinable())
-        search_thread.join();
+    solver.wait();
+    hinter.wait();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void Nudgeboard::search_finished(std::optional<Path> path) {
-    if (search_thread.joinable())
-        search_thread.join();
+    solver.wait();
     // The search cannot fail for a board dealt and slid here; if it ever did, nothing is played.
     solution_path = path.value_or(Path{});
     disconnect(solution_timer, &QTimer::timeout, this, &Nudgeboard::solution_step);
@@ -224,6 +308,7 @@ void Nudgeboard::solution_step() {
     const std::size_t length = solution_path ? solution_path->size() : 0;
     if (static_cast<std::size_t>(solution_index) < length) {
         game.move_blank((*solution_path)[static_cast<std::size_t>(solution_index)]);
+        position_changed();
         ++solution_index;
         update();
         return;
@@ -237,6 +322,7 @@ void Nudgeboard::solution_step() {
 }
 
 void Nudgeboard::play_again() {
+    position_changed();
     solution_path = Path{};
     solution_index = 0;
     initialize_board();

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "nudgeboard/background_search.h"
 #include "nudgeboard/game.h"
 #include "nudgeboard/solver.h"
 
 #include <QWidget>
-#include <atomic>
 #include <optional>
-#include <thread>
 
+class QKeyEvent;
 class QPushButton;
 class QTimer;
 
-// The sliding-tile puzzle window: holds one game, turns presses into slides, counts time, and
-// plays the solver's path back on Solve.
+namespace common {
+class GameKeys;
+}
+
+// The sliding-tile puzzle window: holds one game, turns presses and arrow keys into slides, counts
+// time, plays the solver's path back on Solve and marks the tile to move on H.
 class Nudgeboard : public QWidget {
     Q_OBJECT
 public:
@@ -21,10 +25,14 @@ public:
 
     // The overlay's text for the current moves and clock.
     QString win_text() const;
-    // Waits for a running search and hands its path to the window, as its completion would.
+    // Waits for the running searches (Solve's and the hint's) and hands their results to the
+    // window, as their completion would.
     void wait_for_search();
-    // A search has been started and its thread has not yet finished.
-    bool search_running() const { return search_active.load(); }
+    // Solve's search has been started and its thread has not yet finished.
+    bool search_running() const { return solver.running(); }
+    bool hint_running() const { return hinter.running(); }
+    // The arrow keys and the way each slides; nothing for any other key.
+    static std::optional<nudgeboard::Direction> direction_for_key(int key);
 
     // The board, the moves and the outcome; everything below it is the window's own.
     nudgeboard::Game game;
@@ -36,6 +44,9 @@ public:
     int elapsed_time = 0;
     QPushButton* reset_button = nullptr;
     QPushButton* solve_button = nullptr;
+    common::GameKeys* keys = nullptr;
+    // The tile to move first from the position the hint was asked for; gone at the next move.
+    std::optional<nudgeboard::Cell> hint_cell;
 
 public slots:
     void play_again();
@@ -54,11 +65,17 @@ private:
     void initialize_board();
     // A won game hides both buttons; the overlay shows at the next paint.
     void show_win();
+    // What a press or an arrow did, on screen.
+    void show_slide(const nudgeboard::SlideResult& slid);
+    bool key_pressed(QKeyEvent& key);
+    void slide_by_key(nudgeboard::Direction direction);
+    void show_hint();
+    void hint_found(int serial, const std::optional<nudgeboard::Path>& path);
+    // Every move and every new game: the hint no longer holds, nor any answer still on its way.
+    void position_changed();
     void search_finished(std::optional<nudgeboard::Path> path);
 
-    // The search runs on its own thread so the window keeps painting and the clock keeps
-    // ticking; closing the window raises the flag and the search gives up within moments.
-    std::thread search_thread;
-    std::atomic<bool> cancel_search{false};
-    std::atomic<bool> search_active{false};
+    nudgeboard::BackgroundSearch solver; // Solve's
+    nudgeboard::BackgroundSearch hinter; // H's
+    int position_serial = 0;             // counts position_changed(), to tell stale answers
 };

@@ -50,6 +50,11 @@ SlideResult Game::slide(int row, int col) {
     return result;
 }
 
+SlideResult Game::slide_toward(Direction direction) {
+    const Cell tile = tile_for_direction(board_, direction);
+    return slide(tile.row, tile.col);
+}
+
 bool Game::move_blank(int position) {
     if (won() || !apply_path(board_, Path{position}))
         return false;

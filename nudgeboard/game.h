@@ -44,6 +44,10 @@ public:
     // cell, off the grid, and once the game is won.
     SlideResult slide(int row, int col);
 
+    // An arrow key: the tile beside the blank on the far side from `direction` moves into it, one
+    // move, and the win test runs, as for a press on that tile. Refused at the edge and once won.
+    SlideResult slide_toward(Direction direction);
+
     // One move of a played-back solution: the blank moves into the neighbouring `position` (0 to 15,
     // row-major), counting one move. No win test: the playback runs it one tick after its last
     // step. False, and nothing changes, when `position` is not next to the blank or the game is won.

@@ -95,6 +95,30 @@ std::optional<int> slide_tiles(Board& board, int row, int col) {
     return count;
 }
 
+Cell tile_for_direction(const Board& board, Direction direction) {
+    const Cell blank = find_empty_cell(board);
+    if (blank.row < 0)
+        return {};
+    Cell tile = blank;
+    switch (direction) {
+    case Direction::Left:
+        ++tile.col;
+        break;
+    case Direction::Right:
+        --tile.col;
+        break;
+    case Direction::Up:
+        ++tile.row;
+        break;
+    case Direction::Down:
+        --tile.row;
+        break;
+    }
+    if (tile.row < 0 || tile.row >= CELL_COUNT || tile.col < 0 || tile.col >= CELL_COUNT)
+        return {};
+    return tile;
+}
+
 bool is_goal(const Board& board) {
     const Order order = flatten(board);
     for (int p = 0; p < CELLS - 1; ++p)

@@ -59,6 +59,14 @@ bool in_line_with_blank(const Board& board, int row, int col);
 // when the cell is in neither the blank's row nor its column and nothing changed.
 std::optional<int> slide_tiles(Board& board, int row, int col);
 
+// The arrow keys move the tile on the far side of the blank into it, toward the named side: Left
+// moves the tile right of the blank to the left.
+enum class Direction { Left, Right, Up, Down };
+
+// The cell of the tile that `direction` moves into the blank; (-1, -1) when the blank lies at that
+// side's far edge, or there is no blank.
+Cell tile_for_direction(const Board& board, Direction direction);
+
 // Whether the board read row by row is 1, 2, ..., 15, 0.
 bool is_goal(const Board& board);
 

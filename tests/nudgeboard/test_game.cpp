@@ -9,6 +9,7 @@ using namespace nudgeboard;
 Q_DECLARE_METATYPE(nudgeboard::Order)
 Q_DECLARE_METATYPE(nudgeboard::Path)
 Q_DECLARE_METATYPE(nudgeboard::Outcome)
+Q_DECLARE_METATYPE(nudgeboard::Direction)
 
 namespace {
 
@@ -74,6 +75,56 @@ private slots:
         QCOMPARE(game.moves_played(), played);
         QCOMPARE(game.outcome(), outcome);
         QCOMPARE(game.deal(), start);
+    }
+
+    void arrows_data() {
+        QTest::addColumn<Order>("start");
+        QTest::addColumn<Direction>("direction");
+        QTest::addColumn<Order>("after");
+        QTest::addColumn<Outcome>("outcome");
+        const Order ten_below{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 11, 12, 13, 10, 14, 15};
+        QTest::newRow("Left: the tile right of the blank")
+            << TWO_FROM_GOAL << Direction::Left << Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15}
+            << Outcome::Playing;
+        QTest::newRow("Right: the tile left of the blank")
+            << TWO_FROM_GOAL << Direction::Right
+            << Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 13, 14, 15} << Outcome::Playing;
+        QTest::newRow("Down: the tile above the blank")
+            << TWO_FROM_GOAL << Direction::Down << ten_below << Outcome::Playing;
+        QTest::newRow("Up: the tile below the blank")
+            << ten_below << Direction::Up << TWO_FROM_GOAL << Outcome::Playing;
+        QTest::newRow("Up onto the goal") << Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 13, 14, 15, 12}
+                                          << Direction::Up << GOAL << Outcome::Won;
+        QTest::newRow("Up at the bottom edge")
+            << TWO_FROM_GOAL << Direction::Up << TWO_FROM_GOAL << Outcome::Playing;
+        QTest::newRow("Left at the right edge") << GOAL << Direction::Left << GOAL << Outcome::Playing;
+        QTest::newRow("Down at the top edge")
+            << Order{1, 2, 3, 0, 5, 6, 7, 4, 9, 10, 11, 8, 13, 14, 15, 12} << Direction::Down
+            << Order{1, 2, 3, 0, 5, 6, 7, 4, 9, 10, 11, 8, 13, 14, 15, 12} << Outcome::Playing;
+        QTest::newRow("Right at the left edge")
+            << Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 13, 14, 15} << Direction::Right
+            << Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 13, 14, 15} << Outcome::Playing;
+    }
+    // An arrow is a press on the tile beside the blank: one move at most, and the win test.
+    void arrows() {
+        QFETCH(Order, start);
+        QFETCH(Direction, direction);
+        QFETCH(Order, after);
+        QFETCH(Outcome, outcome);
+        Game game(board_from_order(start));
+        const SlideResult result = game.slide_toward(direction);
+        QCOMPARE(result.accepted, after != start);
+        QCOMPARE(result.tiles, after != start ? 1 : 0);
+        QCOMPARE(result.outcome, outcome);
+        QCOMPARE(flatten(game.board()), after);
+        QCOMPARE(game.moves(), result.tiles);
+        QCOMPARE(game.outcome(), outcome);
+    }
+
+    void no_arrows_once_won() {
+        Game game = won_game();
+        QVERIFY(!game.slide_toward(Direction::Right).accepted);
+        QCOMPARE(flatten(game.board()), GOAL);
     }
 
     void playback_steps_data() {

@@ -1,5 +1,6 @@
 #include "common/random.h"
 #include "nudgeboard/Nudgeboard.h"
+#include "window_fixtures.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -9,38 +10,7 @@
 #include <memory>
 
 using namespace nudgeboard;
-
-namespace {
-
-const Order GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};
-// Two slides from the goal: the blank at position 13.
-const Order TWO_FROM_GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15};
-
-QPoint centre_of(int row, int col) {
-    return {192 + 160 * col + 80, 60 + 160 * row + 80};
-}
-
-void click(Nudgeboard& w, QPoint at) {
-    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-void fire(QTimer* timer) {
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-}
-
-void hover(Nudgeboard& w, QPointF at) {
-    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &move);
-}
-
-// A press at a position between pixels, as a tablet or a scaled screen reports it.
-void press(Nudgeboard& w, QPointF at) {
-    QMouseEvent down(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(&w, &down);
-}
-
-} // namespace
+using namespace nudgeboard_test;
 
 class TestWindow : public QObject {
     Q_OBJECT

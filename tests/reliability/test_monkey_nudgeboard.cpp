@@ -41,9 +41,9 @@ QPoint in_line_with_the_blank(monkey::Monkey& m, const Board& board) {
             GRID_ORIGINY + CELL_SIZE * row + m.uniform(0, CELL_SIZE - 1)};
 }
 
-// A search has been asked for and its path has not come back yet.
+// A search (Solve's or the hint's) has been asked for and its answer has not come back yet.
 bool searching(const Nudgeboard& w) {
-    return w.solving && !w.solution_timer->isActive();
+    return (w.solving && !w.solution_timer->isActive()) || w.hint_running();
 }
 
 // Everything that must hold between two events; empty when it all holds.
@@ -87,6 +87,15 @@ QString fault_in(const Nudgeboard& w) {
         return QStringLiteral("the clock runs on after the win");
     if (!w.game.won() && !w.timer->isActive())
         return QStringLiteral("the clock stands during a game");
+    // The hint marks a tile beside the blank: the first move of a solution.
+    if (w.hint_cell) {
+        const nudgeboard::Cell blank = nudgeboard::find_empty_cell(w.game.board());
+        if (w.game.won() ||
+            std::abs(w.hint_cell->row - blank.row) + std::abs(w.hint_cell->col - blank.col) != 1)
+            return QStringLiteral("a hint on cell (%1, %2), not beside the blank of a game in play")
+                .arg(w.hint_cell->row)
+                .arg(w.hint_cell->col);
+    }
     if (w.solution_timer->isActive()) {
         const std::size_t length = w.solution_path ? w.solution_path->size() : 0;
         if (w.solution_index < 0 || static_cast<std::size_t>(w.solution_index) > length)
@@ -118,6 +127,7 @@ private slots:
             const bool was_solving = w.solving;
             const int index_before = w.solution_index;
             std::optional<nudgeboard::Cell> pressed_cell;
+            std::optional<nudgeboard::Direction> pressed_arrow;
 
             // The playback gets more turns while it runs, or the game would hardly be played.
             int roll = m.uniform(0, 99);
@@ -135,7 +145,9 @@ private slots:
             } else if (roll < 62) {
                 m.move(w, m.anywhere(w));
             } else if (roll < 70) {
-                m.key(w, m.random_key());
+                const int key = m.random_key();
+                pressed_arrow = Nudgeboard::direction_for_key(key);
+                m.key(w, key);
             } else if (roll < 85) {
                 // The 100 ms clock, when it runs.
                 m.last_event = QStringLiteral("clock tick");
@@ -171,6 +183,15 @@ private slots:
                     fault = QStringLiteral("a press on cell (%1, %2) did not slide by the rules")
                                 .arg(pressed_cell->row)
                                 .arg(pressed_cell->col);
+            }
+            // An arrow during a game moves the tile beside the blank into it, or nothing at the edge.
+            if (fault.isEmpty() && pressed_arrow && !was_won && !was_solving) {
+                Board expected = board_before;
+                const nudgeboard::Cell tile = nudgeboard::tile_for_direction(expected, *pressed_arrow);
+                const int shifted = nudgeboard::slide_tiles(expected, tile.row, tile.col).value_or(0);
+                slides += shifted > 0;
+                if (w.game.board() != expected || w.game.moves() != moves_before + shifted || shifted > 1)
+                    fault = QStringLiteral("an arrow did not slide by the rules");
             }
             // A playback step is one move of the blank to a neighbouring cell.
             if (fault.isEmpty() && was_solving && w.solving && w.solution_index == index_before + 1) {

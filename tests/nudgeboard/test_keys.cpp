@@ -1,0 +1,275 @@
+#include "common/game_keys.h"
+#include "common/random.h"
+#include "nudgeboard/Nudgeboard.h"
+#include "window_fixtures.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using namespace nudgeboard;
+using namespace nudgeboard_test;
+
+namespace {
+
+// Tile 10 one cell below its place, the blank where it belongs: the weighted search's path starts
+// by moving the blank down.
+const Order TEN_BELOW{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 11, 12, 13, 10, 14, 15};
+// The worked case where the weighted search takes 15 moves and 13 suffice.
+const Order FIFTEEN_MOVES{1, 2, 3, 4, 13, 5, 7, 8, 6, 9, 11, 12, 10, 14, 0, 15};
+
+const QColor HINT_COLOUR(255, 217, 102);
+
+// Brings a window to the state a row names, from `start` after `moves` moves: "playing", "solving"
+// (the path found and not yet played), "won" (start must be the goal), "help" (the key list shows)
+// or "focus on Solve".
+void prepare(Nudgeboard& w, const Order& start, const QString& state, int moves = 0) {
+    w.game = Game(board_from_order(start), moves);
+    if (state == "solving") {
+        w.display_solution();
+        w.wait_for_search();
+        QVERIFY(w.solving);
+    } else if (state == "won") {
+        const Cell blank = find_empty_cell(w.game.board());
+        click(w, centre_of(blank.row, blank.col));
+        QVERIFY(w.game.won());
+    } else if (state == "help") {
+        QTest::keyClick(&w, Qt::Key_F1);
+        QVERIFY(w.keys->help_shown());
+    } else if (state == "focus on Solve") {
+        w.solve_button->setFocus();
+    }
+}
+
+QWidget* key_target(Nudgeboard& w, const QString& state) {
+    return state == "focus on Solve" ? static_cast<QWidget*>(w.solve_button) : &w;
+}
+
+// The colour in the middle of the left edge of a cell's hint mark.
+QColor mark_pixel(Nudgeboard& w, Cell cell) {
+    return w.grab().toImage().pixelColor(192 + 160 * cell.col + 10, 60 + 160 * cell.row + 80);
+}
+
+} // namespace
+
+class TestKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { common::rng().seed(11); }
+
+    void arrows_data() {
+        QTest::addColumn<Order>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<Order>("after");
+        QTest::addColumn<bool>("won");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Left moves the tile right of the gap left")
+            << TWO_FROM_GOAL << int(Qt::Key_Left) << none << "playing" << ONE_FROM_GOAL << false;
+        QTest::newRow("Right moves the tile left of the gap right")
+            << TWO_FROM_GOAL << int(Qt::Key_Right) << none << "playing"
+            << Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 13, 14, 15} << false;
+        QTest::newRow("Down moves the tile above the gap down")
+            << TWO_FROM_GOAL << int(Qt::Key_Down) << none << "playing" << TEN_BELOW << false;
+        QTest::newRow("Up moves the tile below the gap up")
+            << TEN_BELOW << int(Qt::Key_Up) << none << "playing" << TWO_FROM_GOAL << false;
+        QTest::newRow("the arrow of the number pad")
+            << TWO_FROM_GOAL << int(Qt::Key_Left) << int(Qt::KeypadModifier) << "playing" << ONE_FROM_GOAL
+            << false;
+        QTest::newRow("Left onto the goal wins")
+            << ONE_FROM_GOAL << int(Qt::Key_Left) << none << "playing" << GOAL << true;
+        QTest::newRow("with the focus on Solve")
+            << TWO_FROM_GOAL << int(Qt::Key_Left) << none << "focus on Solve" << ONE_FROM_GOAL << false;
+        // Refused: nothing moves and nothing is counted.
+        QTest::newRow("Up with the gap in the bottom row")
+            << TWO_FROM_GOAL << int(Qt::Key_Up) << none << "playing" << TWO_FROM_GOAL << false;
+        QTest::newRow("Left with the gap in the right column")
+            << GOAL << int(Qt::Key_Left) << none << "playing" << GOAL << false;
+        QTest::newRow("during Solve")
+            << TWO_FROM_GOAL << int(Qt::Key_Left) << none << "solving" << TWO_FROM_GOAL << false;
+        QTest::newRow("after a win") << GOAL << int(Qt::Key_Right) << none << "won" << GOAL << true;
+        QTest::newRow("while the key list shows")
+            << TWO_FROM_GOAL << int(Qt::Key_Left) << none << "help" << TWO_FROM_GOAL << false;
+        QTest::newRow("with Shift") << TWO_FROM_GOAL << int(Qt::Key_Left) << int(Qt::ShiftModifier)
+                                    << "playing" << TWO_FROM_GOAL << false;
+    }
+    void arrows() {
+        QFETCH(Order, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, state);
+        QFETCH(Order, after);
+        QFETCH(bool, won);
+        Nudgeboard w;
+        prepare(w, start, state);
+        const bool was_solving = w.solving;
+        QTest::keyClick(key_target(w, state), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(flatten(w.game.board()), after);
+        QCOMPARE(w.game.moves(), after == start ? 0 : 1);
+        QCOMPARE(w.game.won(), won);
+        QCOMPARE(w.reset_button->isHidden(), won);
+        QCOMPARE(w.solving, was_solving);
+    }
+
+    void hint_data() {
+        QTest::addColumn<Order>("start");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("two from the goal") << TWO_FROM_GOAL << 3 << 2;
+        QTest::newRow("ten below its place") << TEN_BELOW << 3 << 1;
+        QTest::newRow("fifteen moves by the weighted search") << FIFTEEN_MOVES << 2 << 2;
+    }
+    // H marks the tile that the solver's path moves first, and moves and counts nothing.
+    void hint() {
+        QFETCH(Order, start);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        Nudgeboard w;
+        w.game = Game(board_from_order(start));
+        QCOMPARE(mark_pixel(w, {row, col}), QColor(100, 100, 100));
+        QTest::keyClick(&w, Qt::Key_H);
+        w.wait_for_search();
+        QCOMPARE(w.hint_cell, std::optional<Cell>(Cell{row, col}));
+        const std::optional<Path> path = a_star_search(board_from_order(start));
+        QVERIFY(path && !path->empty());
+        QCOMPARE(path->front(), row * CELL_COUNT + col);
+        QCOMPARE(flatten(w.game.board()), start);
+        QCOMPARE(w.game.moves(), 0);
+        QCOMPARE(mark_pixel(w, {row, col}), HINT_COLOUR);
+    }
+
+    void hint_goes_at_the_next_move_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("an arrow") << "Left" << true;
+        QTest::newRow("a press that slides") << "press (3, 0)" << true;
+        QTest::newRow("a playback step") << "Solve and one step" << true;
+        QTest::newRow("Ctrl+N") << "Ctrl+N" << true;
+        QTest::newRow("a press on the gap") << "press (3, 1)" << false;
+        QTest::newRow("a refused arrow") << "Up" << false;
+        QTest::newRow("Solve before its first step") << "Solve" << false;
+    }
+    void hint_goes_at_the_next_move() {
+        QFETCH(QString, action);
+        QFETCH(bool, clears);
+        Nudgeboard w;
+        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        QTest::keyClick(&w, Qt::Key_H);
+        w.wait_for_search();
+        QVERIFY(w.hint_cell.has_value());
+        if (action == "Left")
+            QTest::keyClick(&w, Qt::Key_Left);
+        else if (action == "Up")
+            QTest::keyClick(&w, Qt::Key_Up);
+        else if (action == "press (3, 0)")
+            click(w, centre_of(3, 0));
+        else if (action == "press (3, 1)")
+            click(w, centre_of(3, 1));
+        else if (action == "Ctrl+N")
+            QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+        else if (action.startsWith("Solve")) {
+            QTest::mouseClick(w.solve_button, Qt::LeftButton);
+            w.wait_for_search();
+            if (action == "Solve and one step")
+                fire(w.solution_timer);
+        }
+        QCOMPARE(!w.hint_cell.has_value(), clears);
+        QCOMPARE(mark_pixel(w, {3, 2}) == HINT_COLOUR, !clears);
+    }
+
+    // An answer that arrives after a move is for a position that is gone.
+    void hint_after_a_move_is_dropped() {
+        Nudgeboard w;
+        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        QTest::keyClick(&w, Qt::Key_H);
+        QTest::keyClick(&w, Qt::Key_Left);
+        w.wait_for_search();
+        QVERIFY(!w.hint_cell.has_value());
+        QCOMPARE(flatten(w.game.board()), ONE_FROM_GOAL);
+    }
+
+    void hint_refused_data() {
+        QTest::addColumn<Order>("start");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("during Solve") << TWO_FROM_GOAL << "solving" << int(Qt::NoModifier);
+        QTest::newRow("after a win") << GOAL << "won" << int(Qt::NoModifier);
+        QTest::newRow("while the key list shows") << TWO_FROM_GOAL << "help" << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+H") << TWO_FROM_GOAL << "playing" << int(Qt::ControlModifier);
+    }
+    void hint_refused() {
+        QFETCH(Order, start);
+        QFETCH(QString, state);
+        QFETCH(int, modifiers);
+        Nudgeboard w;
+        prepare(w, start, state);
+        QTest::keyClick(&w, Qt::Key_H, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!w.hint_running());
+        w.wait_for_search();
+        QVERIFY(!w.hint_cell.has_value());
+        QCOMPARE(flatten(w.game.board()), start);
+    }
+
+    void ctrl_n_data() {
+        QTest::addColumn<Order>("start");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("new_game");
+        QTest::newRow("while playing") << TWO_FROM_GOAL << "playing" << true;
+        QTest::newRow("with the focus on Solve") << TWO_FROM_GOAL << "focus on Solve" << true;
+        QTest::newRow("during Solve: Reset is disabled") << TWO_FROM_GOAL << "solving" << false;
+        QTest::newRow("after a win: Reset is hidden") << GOAL << "won" << false;
+        QTest::newRow("while the key list shows") << TWO_FROM_GOAL << "help" << false;
+    }
+    // Ctrl+N is Reset, only where Reset can be clicked.
+    void ctrl_n() {
+        QFETCH(Order, start);
+        QFETCH(QString, state);
+        QFETCH(bool, new_game);
+        Nudgeboard w;
+        const int moves = 7; // so that a new game shows in the counter
+        prepare(w, start, state, moves);
+        w.elapsed_time = 4200;
+        QTest::keyClick(key_target(w, state), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(w.game.moves(), new_game ? 0 : moves);
+        QCOMPARE(w.elapsed_time, new_game ? 0 : 4200);
+        QCOMPARE(w.solving, state == "solving");
+        QCOMPARE(w.game.won(), state == "won");
+        if (new_game)
+            QCOMPARE(flatten(w.game.board()), w.game.deal());
+    }
+
+    void ctrl_q_closes_the_window() {
+        Nudgeboard w;
+        QVERIFY(w.isVisible());
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!w.isVisible());
+    }
+
+    void f1_lists_the_keys_data() {
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("F1") << "F1";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("a click") << "click";
+    }
+    void f1_lists_the_keys() {
+        QFETCH(QString, closer);
+        Nudgeboard w;
+        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        QVERIFY(!w.keys->help_shown());
+        QTest::keyClick(&w, Qt::Key_F1);
+        QVERIFY(w.keys->help_shown());
+        QVERIFY(w.keys->help_overlay()->geometry().contains(centre_of(3, 0)));
+        if (closer == "F1")
+            QTest::keyClick(&w, Qt::Key_F1);
+        else if (closer == "Escape")
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            QTest::mouseClick(w.keys->help_overlay(), Qt::LeftButton, Qt::NoModifier, centre_of(3, 0));
+        QVERIFY(!w.keys->help_shown());
+        // The click that closed the list played nothing.
+        QCOMPARE(flatten(w.game.board()), TWO_FROM_GOAL);
+    }
+};
+
+QTEST_MAIN(TestKeys)
+#include "test_keys.moc"

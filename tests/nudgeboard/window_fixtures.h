@@ -1,0 +1,43 @@
+#pragma once
+
+// What the Nudgeboard window tests share: boards near the goal, the window's cells in pixels, and
+// input the way a player gives it.
+
+#include "nudgeboard/Nudgeboard.h"
+
+#include <QTimer>
+#include <QtTest>
+
+namespace nudgeboard_test {
+
+inline const nudgeboard::Order GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};
+// One slide from the goal: the blank at position 14.
+inline const nudgeboard::Order ONE_FROM_GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
+// Two slides from the goal: the blank at position 13.
+inline const nudgeboard::Order TWO_FROM_GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15};
+
+inline QPoint centre_of(int row, int col) {
+    return {192 + 160 * col + 80, 60 + 160 * row + 80};
+}
+
+inline void click(Nudgeboard& w, QPoint at) {
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+inline void fire(QTimer* timer) {
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+inline void hover(Nudgeboard& w, QPointF at) {
+    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+}
+
+// A press at a position between pixels, as a tablet or a scaled screen reports it.
+inline void press(Nudgeboard& w, QPointF at) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&w, &down);
+}
+
+} // namespace nudgeboard_test
