@@ -1,5 +1,7 @@
 #include "chess/game_text.h"
 
+#include "chess/rules/pgn.h"
+
 namespace chess {
 
 namespace {
@@ -29,9 +31,9 @@ std::string last_move_san(const Position& position) {
     return last ? before.san(*last) : std::string();
 }
 
-void append_to_move_list(std::vector<std::string>& entries, std::size_t index, std::string_view san) {
-    if (index % 2 == 0 || entries.empty())
-        entries.push_back(std::to_string(index / 2 + 1) + ". " + std::string(san));
+void append_to_move_list(std::vector<std::string>& entries, int fullmove, Color mover, std::string_view san) {
+    if (mover == Color::White || entries.empty())
+        entries.push_back(move_number_text(fullmove, mover) + " " + std::string(san));
     else
         entries.back() += " " + std::string(san);
 }
@@ -43,9 +45,9 @@ std::vector<std::string> numbered_move_list(const Position& position) {
     }
     std::vector<std::string> entries;
     const std::vector<Move>& moves = position.move_stack();
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        append_to_move_list(entries, i, replay.san(moves[i]));
-        replay.push(moves[i]);
+    for (const Move& move : moves) {
+        append_to_move_list(entries, replay.fullmove_number(), replay.side_to_move(), replay.san(move));
+        replay.push(move);
     }
     return entries;
 }

@@ -21,11 +21,13 @@ std::string status_text(const Position& position);
 // been played.
 std::string last_move_san(const Position& position);
 
-// Adds the SAN text of half-move `index` (0 for White's first move) to a numbered move list:
-// White's moves open a new entry "12. Nf3", Black's are appended to the last one as " Nc6".
-void append_to_move_list(std::vector<std::string>& entries, std::size_t index, std::string_view san);
+// Adds the SAN text of a move by `mover` in move `fullmove` to a numbered move list: White's moves
+// open a new entry "12. Nf3", Black's are appended to the last one as " Nc6", or open the list as
+// "12... Nc6" in a game that began with Black to move.
+void append_to_move_list(std::vector<std::string>& entries, int fullmove, Color mover, std::string_view san);
 
-// The numbered move list of every move played in a position, such as {"1. e4 e5", "2. Nf3"}.
+// The numbered move list of every move played in a position, such as {"1. e4 e5", "2. Nf3"},
+// numbered on from the move number of the position the game began at.
 std::vector<std::string> numbered_move_list(const Position& position);
 
 // The entries one per line, as the window lists them.

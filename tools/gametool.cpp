@@ -2,6 +2,7 @@
 // Each command prints its answer on one line and exits 0; bad input of any kind gets one line on
 // standard error naming what is wrong, and exit status 2.
 #include "chess/game_text.h"
+#include "chess/rules/pgn.h"
 #include "chess/rules/position.h"
 #include "common/random.h"
 #include "doublix/board.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -198,6 +200,16 @@ std::string status(const Args& args) {
     return chess::status_text(chess_position(args[0]));
 }
 
+std::string pgn(const Args& args) {
+    expect_count(args, 0, "no arguments (the game comes on standard input)");
+    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::string error;
+    const auto game = chess::read_pgn(text, &error);
+    if (!game)
+        throw InputError("bad PGN: " + error);
+    return game->game.fen();
+}
+
 struct Command {
     const char* name;
     const char* arguments;
@@ -217,6 +229,7 @@ const std::vector<Command>& commands() {
         {"perft", "FEN|startpos DEPTH", "the leaf nodes of the legal move tree", perft},
         {"san", "FEN|startpos MOVE...", "the SAN of coordinate moves (e2e4, e7e8q), played in turn", san},
         {"status", "FEN|startpos", "the status line the Chess window shows", status},
+        {"pgn", "< GAME.pgn", "the FEN after the last move of the PGN game on standard input", pgn},
     };
     return table;
 }

@@ -84,13 +84,36 @@ private slots:
         std::vector<std::string> built;
         for (qsizetype i = 0; i < sans.size(); ++i) {
             const Move move = position.parse_san(sans[i].toStdString()).value();
+            const Position before = position;
             position.push(move);
             // The list grown move by move and the list rebuilt at once must agree.
-            append_to_move_list(built, static_cast<std::size_t>(i), last_move_san(position));
+            append_to_move_list(built, before.fullmove_number(), before.side_to_move(),
+                                last_move_san(position));
         }
         QCOMPARE(as_list(built), entries);
         QCOMPARE(as_list(numbered_move_list(position)), entries);
         QCOMPARE(QString::fromStdString(join_lines(built)), entries.join('\n'));
+    }
+
+    // A game set up from FEN is numbered on from its own move number, Black's first move with dots.
+    void numbering_starts_from_the_first_position_data() {
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("black first") << "7k/5P2/6K1/p7/8/8/8/8 b - - 0 60" << QStringList{"a5a4", "f7f8q"}
+                                     << QStringList{"60... a4", "61. f8=Q#"};
+        QTest::newRow("white first") << "4k3/8/8/8/8/8/4P3/4K3 w - - 3 12"
+                                     << QStringList{"e2e4", "e8d7", "e1d2"}
+                                     << QStringList{"12. e4 Kd7", "13. Kd2"};
+    }
+    void numbering_starts_from_the_first_position() {
+        QFETCH(QString, fen);
+        QFETCH(QStringList, moves);
+        QFETCH(QStringList, entries);
+        Position game = at(fen);
+        for (const QString& move : moves)
+            QVERIFY(game.push(game.parse_uci(move.toStdString()).value()));
+        QCOMPARE(as_list(numbered_move_list(game)), entries);
     }
 
     void tenth_move_keeps_its_number() {
