@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -134,86 +135,61 @@ void DifficultyDialog::set_difficulty(const QString& level) {
     accept();
 }
 
-QPushButton* make_menu_button(QWidget* game, const MenuConfig& config, std::function<void()> on_click) {
-    auto* button =
-        make_game_button(game, QStringLiteral("Menu"), config.menu_button_rect, config.menu_button_style);
-    QObject::connect(button, &QPushButton::clicked, button, [on_click = std::move(on_click)] { on_click(); });
-    grow_to_text(button, 0);
-    return button;
+StartMenu::StartMenu(QWidget* game, const MenuConfig& config, const QString& level)
+    : QObject(game), game_(game), config_(config), level_(level) {
+    menu_button_ =
+        make_game_button(game_, QStringLiteral("Menu"), config_.menu_button_rect, config_.menu_button_style);
+    connect(menu_button_, &QPushButton::clicked, this, &StartMenu::toggle);
+    grow_to_text(menu_button_, 0);
 }
 
-QWidget* make_menu_screen(QWidget* game, const MenuConfig& config, std::function<void()> on_play,
-                          std::function<void()> on_select_difficulty) {
-    auto* screen = new QWidget(game);
-    screen->setGeometry(0, 0, W_WIDTH, W_HEIGHT);
-    screen->setStyleSheet(QString::fromLatin1(OVERLAY_STYLE));
-    screen->installEventFilter(new SwallowPresses(screen));
+void StartMenu::build_overlay() {
+    screen_ = new QWidget(game_);
+    screen_->setGeometry(0, 0, W_WIDTH, W_HEIGHT);
+    screen_->setStyleSheet(QString::fromLatin1(OVERLAY_STYLE));
+    screen_->installEventFilter(new SwallowPresses(screen_));
 
-    auto* layout = new QVBoxLayout(screen);
+    auto* layout = new QVBoxLayout(screen_);
     layout->setSpacing(MENU_SPACING);
     layout->setAlignment(Qt::AlignCenter);
 
-    auto* title = new QLabel(config.title);
+    auto* title = new QLabel(config_.title);
     title->setStyleSheet(QString::fromLatin1(TITLE_STYLE));
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
     layout->addSpacing(TITLE_GAP);
 
-    add_menu_button(layout, QStringLiteral("Play"), config.play_background, std::move(on_play));
-    add_menu_button(layout, QStringLiteral("Select Difficulty"), config.difficulty_background,
-                    std::move(on_select_difficulty));
-    add_menu_button(layout, QStringLiteral("Exit"), config.exit_background, [game] { game->close(); });
+    add_menu_button(layout, QStringLiteral("Play"), config_.play_background, [this] { toggle(); });
+    add_menu_button(layout, QStringLiteral("Select Difficulty"), config_.difficulty_background,
+                    [this] { select_difficulty(); });
+    add_menu_button(layout, QStringLiteral("Exit"), config_.exit_background, [this] { game_->close(); });
 
-    screen->raise();
-    screen->show();
-    return screen;
-}
-
-void toggle_menu(QWidget* menu_screen, const std::function<void()>& reset) {
-    // isHidden, not isVisible: the answer must not depend on whether the window is on screen yet.
-    if (!menu_screen->isHidden()) {
-        menu_screen->hide();
-        return;
-    }
-    menu_screen->show();
-    reset();
-}
-
-void run_difficulty_dialog(const MenuConfig& config, const std::function<void(const QString&)>& on_selected) {
-    // Parentless as the game expects; the unique_ptr discards it however exec() ends.
-    auto dialog = std::make_unique<DifficultyDialog>(config);
-    QObject::connect(dialog.get(), &DifficultyDialog::difficulty_selected, dialog.get(),
-                     [&on_selected](const QString& level) { on_selected(level); });
-    dialog->exec();
-}
-
-void print_selected_difficulty(const QString& level) {
-    std::cout << "Selected difficulty: " << level.toStdString() << std::endl;
-}
-
-StartMenu::StartMenu(QWidget* game, const MenuConfig& config, const QString& level)
-    : QObject(game), game_(game), config_(config), level_(level) {
-    menu_button_ = make_menu_button(game_, config_, [this] { toggle(); });
-}
-
-void StartMenu::build_overlay() {
-    screen_ = make_menu_screen(
-        game_, config_, [this] { toggle(); }, [this] { select_difficulty(); });
+    screen_->raise();
+    screen_->show();
 }
 
 void StartMenu::toggle() {
-    common::toggle_menu(screen_, [this] { emit reset_requested(); });
+    // isHidden, not isVisible: the answer must not depend on whether the window is on screen yet.
+    if (!screen_->isHidden()) {
+        screen_->hide();
+        return;
+    }
+    screen_->show();
+    emit reset_requested();
 }
 
 void StartMenu::select_difficulty() {
-    run_difficulty_dialog(config_, [this](const QString& level) { choose(level); });
+    // Parentless as the games expect; the unique_ptr discards it however exec() ends.
+    auto dialog = std::make_unique<DifficultyDialog>(config_);
+    connect(dialog.get(), &DifficultyDialog::difficulty_selected, this, &StartMenu::choose);
+    dialog->exec();
 }
 
 void StartMenu::choose(const QString& level) {
     if (!config_.levels.contains(level))
         return;
     level_ = level;
-    print_selected_difficulty(level_);
+    std::cout << "Selected difficulty: " << level_.toStdString() << std::endl;
     emit level_chosen(level_);
 }
 

@@ -21,8 +21,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QPushButton;
 class QWidget;
 
@@ -63,27 +61,6 @@ signals:
     void difficulty_selected(const QString& level);
 };
 
-// The "Menu" button: a child of `game` at the configured rectangle and style, with the
-// pointing-hand cursor; a click runs `on_click` (the game's toggle_menu).
-QPushButton* make_menu_button(QWidget* game, const MenuConfig& config, std::function<void()> on_click);
-
-// The start menu overlay: a child of `game` covering the whole 1024x768 window, visible, raised
-// above the game's other children. It takes every mouse press that does not hit one of its
-// buttons, so nothing reaches the hidden game. "Play" runs `on_play` (the game's toggle_menu),
-// "Select Difficulty" runs `on_select_difficulty`, and "Exit" closes `game`.
-QWidget* make_menu_screen(QWidget* game, const MenuConfig& config, std::function<void()> on_play,
-                          std::function<void()> on_select_difficulty);
-
-// Hides a visible overlay and leaves the game alone; shows a hidden one and then runs `reset`.
-void toggle_menu(QWidget* menu_screen, const std::function<void()>& reset);
-
-// Runs a new, parentless DifficultyDialog modally; a chosen level is passed to `on_selected`.
-// The dialog is discarded when it closes.
-void run_difficulty_dialog(const MenuConfig& config, const std::function<void(const QString&)>& on_selected);
-
-// The one console line of a choice: "Selected difficulty: <level>".
-void print_selected_difficulty(const QString& level);
-
 // One game's start menu: the "Menu" button, the overlay, the dialog wiring and the chosen level.
 // A child of the game window, which it never reaches into: it asks for a new game through
 // reset_requested and reports every choice through level_chosen.
@@ -95,7 +72,9 @@ public:
     StartMenu(QWidget* game, const MenuConfig& config, const QString& level = QStringLiteral("Medium"));
 
     // Builds the overlay, visible and above every child the game has made so far; the game calls
-    // this as the last step of its construction.
+    // this as the last step of its construction. The overlay covers the whole window and takes
+    // every mouse press that misses its buttons, so nothing reaches the game it hides. "Play" and
+    // the "Menu" button run toggle(), "Select Difficulty" select_difficulty(), "Exit" closes the game.
     void build_overlay();
 
     QWidget* screen() const { return screen_; }
