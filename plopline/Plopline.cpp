@@ -3,15 +3,18 @@
 #include "menu_config.h"
 
 #include "common/game_button.h"
+#include "common/game_keys.h"
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "common/window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 using common::W_HEIGHT;
@@ -35,6 +38,8 @@ constexpr int REPLY_DELAY_MS = 500;
 const QColor HOLE_COLOR(0, 0, 0);
 const QColor RED_COLOR(224, 0, 0);
 const QColor YELLOW_COLOR(224, 224, 0);
+const QColor HINT_COLOR(255, 255, 255);
+constexpr int HINT_PEN = 4;
 
 const QRect RESULT_LABEL_RECT(312, 712, 400, 40);
 const QRect RESTART_BUTTON_RECT(W_WIDTH - 299, 706, 135, 50);
@@ -101,6 +106,18 @@ Plopline::Plopline(QWidget* parent)
 
     // Last, so that the start menu lies above every other child.
     init_menu();
+
+    keys = new common::GameKeys(this, QStringLiteral("Plopline keys"),
+                                {{"Left Right", "move the disc above the grid"},
+                                 {"Down Return Space", "drop it"},
+                                 {"1 to 7", "drop into that column"},
+                                 {"Ctrl+Z", "take back your last move"},
+                                 {"H", "outline the column the Master level would play"},
+                                 {"Ctrl+N", "new game (Restart)"},
+                                 {"Ctrl+Q", "quit"},
+                                 {"F1", "show or hide this list"}},
+                                [this](QKeyEvent& key) { return key_pressed(key); });
+    keys->set_new_game_button(restart_button);
 }
 
 int Plopline::get_column_from_position(int x) const {
@@ -123,6 +140,7 @@ void Plopline::drop_piece(int col) {
     animation_target_row = row;
     animation_current_row = -1;
     animation_timer.start();
+    hint_col = -1;
 
     // Every accepted drop gets its own reply timer; none is ever cancelled, each one looks at
     // the game again when it fires.
@@ -131,6 +149,8 @@ void Plopline::drop_piece(int col) {
 }
 
 void Plopline::on_reply_timer(int serial) {
+    if (serial <= replies_dropped_through)
+        return;
     // A reply due while its own disc still falls (a busy event loop) waits for the landing, so
     // the computer never loses its turn.
     if (animating && serial == drop_serial) {
@@ -170,11 +190,16 @@ void Plopline::reset_game() {
     animation_timer.stop();
     animating = false;
     reply_after_landing = false;
+    hint_col = -1;
     update();
 }
 
 bool Plopline::computer_to_move() const {
     return level_ != plopline::Level::Local && game.current_player() == YELLOW;
+}
+
+bool Plopline::person_may_drop() const {
+    return !game.is_over() && !animating && !computer_to_move() && menu_screen()->isHidden();
 }
 
 void Plopline::handle_ai_turn() {
@@ -230,6 +255,15 @@ void Plopline::draw_board(QPainter& painter) const {
         }
     }
 
+    if (hint_col >= 0) {
+        painter.setPen(QPen(HINT_COLOR, HINT_PEN));
+        painter.setBrush(Qt::NoBrush);
+        // In the board's margin around the column's holes, clear of the discs.
+        painter.drawRect(offset_x + TILE_SIZE * hint_col + HINT_PEN / 2, offset_y + HINT_PEN / 2,
+                         TILE_SIZE - HINT_PEN, TILE_SIZE * ROWS - HINT_PEN);
+        painter.setPen(Qt::NoPen);
+    }
+
     // The falling disc is the mover's: the turn passes only when it lands.
     if (animating) {
         const int y =
@@ -283,4 +317,88 @@ void Plopline::select_difficulty() {
 
 void Plopline::set_difficulty(const QString& level) {
     menu->choose(level);
+}
+
+bool Plopline::key_pressed(QKeyEvent& key) {
+    // Under the start menu the keys stay with its buttons, as they always have.
+    if (!menu_screen()->isHidden())
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
+        undo_move();
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        move_preview(-1);
+        return true;
+    case Qt::Key_Right:
+        move_preview(1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (selected_col >= 0 && person_may_drop())
+            drop_piece(selected_col);
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+    case Qt::Key_6:
+    case Qt::Key_7:
+        if (person_may_drop())
+            drop_piece(key.key() - Qt::Key_1);
+        return true;
+    case Qt::Key_H:
+        show_hint();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Plopline::move_preview(int step) {
+    // The preview shows exactly when a drop is possible.
+    if (!person_may_drop())
+        return;
+    selected_col = selected_col < 0 ? COLS / 2 : std::clamp(selected_col + step, 0, COLS - 1);
+    update();
+}
+
+void Plopline::undo_move() {
+    if (!animating && game.moves().empty())
+        return;
+    // Whatever reply is on its way answers a move that is about to go.
+    replies_dropped_through = drop_serial;
+    reply_after_landing = false;
+    // Two people take back one move each; against the computer, back to the person's turn.
+    const auto persons = [this](int player) { return level_ == plopline::Level::Local || player == RED; };
+    bool done = false;
+    if (animating) {
+        // A falling disc is not in the game yet: ending its fall takes it back.
+        animation_timer.stop();
+        animating = false;
+        done = persons(game.current_player());
+    }
+    while (!done) {
+        const auto move = game.undo();
+        if (!move)
+            break;
+        done = persons(move->player);
+    }
+    hint_col = -1;
+    result_label->clear();
+    update();
+}
+
+void Plopline::show_hint() {
+    if (!person_may_drop())
+        return;
+    hint_col = plopline::hint_column(game.board(), game.current_player());
+    update();
 }

@@ -12,9 +12,12 @@ class QLabel;
 class QPainter;
 class QPushButton;
 
+class QKeyEvent;
+
 namespace common {
+class GameKeys;
 class StartMenu;
-}
+} // namespace common
 
 // The four-in-a-row window: the grid with its preview disc, the falling-disc animation, the
 // result line, Restart and Menu, the start menu, and the computer's replies. The game itself (grid,
@@ -48,6 +51,17 @@ public:
     // What the reply timer of drop number `serial` does when it fires.
     void on_reply_timer(int serial);
 
+    // The keys. Left / Right move the preview (the first press shows it in the middle column);
+    // Down, Return, Enter and Space drop there; 1 to 7 drop in that column. All of them follow the
+    // rules of the pointer and the click.
+    bool key_pressed(QKeyEvent& key);
+    void move_preview(int step);
+    // Takes back the last move, a falling disc included; against the computer, back to the
+    // person's turn before their last move. Replies still pending are dropped.
+    void undo_move();
+    // Outlines the column the Master search would choose for the side to move, until the next move.
+    void show_hint();
+
 public slots:
     void animate_piece();
     void reset_game();
@@ -69,11 +83,15 @@ public:
     QLabel* result_label = nullptr;
     QPushButton* restart_button = nullptr;
     common::StartMenu* menu = nullptr;
+    common::GameKeys* keys = nullptr;
+    int hint_col = -1; // the outlined column, or -1
 
     // The number of the drop whose disc is falling (or fell last), and whether its reply timer
     // fired before the disc landed: then the computer answers at the landing instead.
     int drop_serial = 0;
     bool reply_after_landing = false;
+    // Replies of drops up to this number were dropped by an undo: they find nothing to do.
+    int replies_dropped_through = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +100,9 @@ protected:
 
 private:
     bool computer_to_move() const;
+    // Whether the person may drop now: the game runs, no disc falls, it is not the computer's
+    // turn and the start menu is away.
+    bool person_may_drop() const;
     void play_column(int col);
 
     plopline::Level level_ = plopline::Level::Medium;

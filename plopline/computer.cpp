@@ -65,4 +65,15 @@ int choose_column(const Board& board, Level level, common::Random& random) {
     return -1;
 }
 
+int hint_column(const Board& board, int player) {
+    // The search always plays yellow; red's best column is yellow's on the mirrored grid.
+    Board trial = board;
+    if (player == RED)
+        for (int row = 0; row < ROWS; ++row)
+            for (int col = 0; col < COLS; ++col)
+                if (trial[row][col] != EMPTY)
+                    trial[row][col] = other_player(trial[row][col]);
+    return ai_minimax(trial, Level::Master).column;
+}
+
 } // namespace plopline

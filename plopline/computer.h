@@ -33,4 +33,8 @@ int ai_medium(Board& board, int player, common::Random& random);
 // window and the tools make.
 int choose_column(const Board& board, Level level, common::Random& random);
 
+// The column the Master level's search would play for `player` on `board`: the computer's own
+// decision, on the grid with the colours swapped when `player` is red. -1 when every column is full.
+int hint_column(const Board& board, int player);
+
 } // namespace plopline

@@ -22,6 +22,18 @@ PlayResult Game::play(int col) {
     return {true, row, outcome_};
 }
 
+std::optional<Move> Game::undo() {
+    if (moves_.empty())
+        return std::nullopt;
+    const Move move = moves_.back();
+    moves_.pop_back();
+    board_[move.row][move.col] = EMPTY;
+    current_player_ = move.player;
+    // No move is played after a result, so the game ran before the last one.
+    outcome_ = Outcome::Playing;
+    return move;
+}
+
 Outcome outcome_of(const Board& board) {
     if (board.check_win_for_player(RED))
         return Outcome::RedWins;

@@ -2,6 +2,7 @@
 
 #include "board.h"
 
+#include <optional>
 #include <vector>
 
 namespace plopline {
@@ -47,6 +48,10 @@ public:
     // the game as a win (tested first, so the 42nd disc can still win), a full grid as a draw, and
     // otherwise the turn passes.
     PlayResult play(int col);
+
+    // Takes back the last move: its cell empties, its side is to move again and the game runs
+    // again. Gives the move taken back, or nothing when no move was played.
+    std::optional<Move> undo();
 
     // A new game: an empty grid, red to move.
     void reset() { *this = Game(); }

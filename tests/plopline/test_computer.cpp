@@ -420,6 +420,38 @@ private slots:
         QCOMPARE(static_cast<int>(seen.size()), COLS);
     }
 
+    // The hint is the Master decision for the side to move; red's is taken on the swapped grid.
+    void hint_is_the_master_choice_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("column"); // -2: whatever the search gives
+        QTest::newRow("red wins at once") << "......./......./......./......./YYY..../RRR...." << 1 << 3;
+        QTest::newRow("yellow blocks it") << "......./......./......./......./YYY..../RRR...." << 2 << 3;
+        QTest::newRow("red blocks a column") << "......./......./......./.....Y./.....Y./R.R..Y." << 1 << 5;
+        QTest::newRow("red's win beats its block")
+            << "......./......./......./Y....../Y....../YRRR..." << 1 << 4;
+        QTest::newRow("yellow's opening reply")
+            << "......./......./......./......./......./R......" << 2 << 3;
+        QTest::newRow("red, searched") << "......./......./......./......./...Y.../..RR..." << 1 << -2;
+        QTest::newRow("full grid") << FULL_NO_LINE << 1 << -1;
+    }
+    void hint_is_the_master_choice() {
+        QFETCH(QString, text);
+        QFETCH(int, player);
+        QFETCH(int, column);
+        const Board board = grid(qPrintable(text));
+        const int hint = hint_column(board, player);
+        if (column != -2)
+            QCOMPARE(hint, column);
+        Board seen_by_the_search = board;
+        if (player == RED)
+            for (int r = 0; r < ROWS; ++r)
+                for (int c = 0; c < COLS; ++c)
+                    if (board[r][c] != EMPTY)
+                        seen_by_the_search[r][c] = other_player(board[r][c]);
+        QCOMPARE(hint, ai_minimax(seen_by_the_search, Level::Master).column);
+    }
+
     void levels_by_name() {
         for (const Level level : {Level::Local, Level::Easy, Level::Medium, Level::Hard, Level::Master})
             QCOMPARE(level_from_name(level_name(level)), std::optional<Level>(level));

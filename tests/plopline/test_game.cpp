@@ -12,6 +12,7 @@ Q_DECLARE_METATYPE(plopline::PositionFault)
 namespace {
 
 const char* const EMPTY_GRID = "......./......./......./......./......./.......";
+const char* const RED_WINS_NEXT = "......./......./......./......./YYY..../RRR....";
 
 } // namespace
 
@@ -111,6 +112,60 @@ private slots:
         QCOMPARE(game.board(), Board());
         QCOMPARE(game.current_player(), RED);
         QVERIFY(game.moves().empty());
+    }
+
+    // Columns played, then moves taken back: the game is as it was before those moves.
+    void undo_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("to_move");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<int>("undos");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("taken"); // how many undos took a move back
+        QTest::newRow("nothing played")
+            << EMPTY_GRID << int(RED) << QList<int>{} << 1 << EMPTY_GRID << int(RED) << 0;
+        QTest::newRow("one of two") << EMPTY_GRID << int(RED) << QList<int>{3, 3} << 1
+                                    << "......./......./......./......./......./...R..." << int(YELLOW) << 1;
+        QTest::newRow("all and more")
+            << EMPTY_GRID << int(RED) << QList<int>{3, 3, 0} << 5 << EMPTY_GRID << int(RED) << 3;
+        QTest::newRow("a win") << "......./......./......./......./YYY..../RRR...." << int(RED)
+                               << QList<int>{3} << 1 << "......./......./......./......./YYY..../RRR...."
+                               << int(RED) << 1;
+        QTest::newRow("a draw") << "RRYYRR./YYRRYYR/RRYYRRY/YYRRYYR/RRYYRRY/YYRRYYR" << int(YELLOW)
+                                << QList<int>{6} << 1 << "RRYYRR./YYRRYYR/RRYYRRY/YYRRYYR/RRYYRRY/YYRRYYR"
+                                << int(YELLOW) << 1;
+        // Moves made before the game was taken up are not known, so they stay.
+        QTest::newRow("not past the position")
+            << RED_WINS_NEXT << int(RED) << QList<int>{6, 6} << 3 << RED_WINS_NEXT << int(RED) << 2;
+    }
+    void undo() {
+        QFETCH(QString, start);
+        QFETCH(int, to_move);
+        QFETCH(QList<int>, columns);
+        QFETCH(int, undos);
+        QFETCH(QString, after);
+        QFETCH(int, next);
+        QFETCH(int, taken);
+        Game game(grid(qPrintable(start)), to_move);
+        for (const int col : columns)
+            QVERIFY(game.play(col).placed);
+        std::vector<Move> played = game.moves();
+        int took = 0;
+        for (int n = 0; n < undos; ++n) {
+            const auto move = game.undo();
+            if (!move)
+                continue;
+            ++took;
+            QCOMPARE(*move, played.back()); // the last move goes first
+            played.pop_back();
+            QCOMPARE(game.current_player(), move->player);
+        }
+        QCOMPARE(took, taken);
+        QCOMPARE(game.board(), grid(qPrintable(after)));
+        QCOMPARE(game.current_player(), next);
+        QCOMPARE(game.outcome(), Outcome::Playing);
+        QCOMPARE(game.moves(), played);
     }
 
     void taken_up_on_a_position_data() {

@@ -2,9 +2,12 @@
 
 #include "plopline/Plopline.h"
 
+#include "common/game_keys.h"
+#include "common/random.h"
 #include "common/start_menu.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -100,6 +103,31 @@ void when_dialog_opens(std::function<void(common::DifficultyDialog*)> action) {
     });
     poll->start(10);
 }
+
+// Plays a line of words on the window, in order: a key as QKeySequence spells it ("Left", "Space",
+// "3", "H", "Ctrl+Z"; "Enter" comes from the keypad), "land" to let a falling disc land, "reply" to
+// fire the reply timer of the latest drop and "replyN" the one of drop number N.
+void play_keys(Plopline& window, const QString& line) {
+    for (const QString& word : line.split(' ', Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("land")) {
+            land(window);
+        } else if (word == QLatin1String("reply")) {
+            window.on_reply_timer(window.drop_serial);
+        } else if (word.startsWith(QLatin1String("reply"))) {
+            window.on_reply_timer(word.mid(5).toInt());
+        } else {
+            const QKeyCombination combination = QKeySequence(word)[0];
+            Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+            if (combination.key() == Qt::Key_Enter)
+                modifiers |= Qt::KeypadModifier;
+            QTest::keyClick(&window, combination.key(), modifiers);
+        }
+    }
+}
+
+const char* const EMPTY_GRID = "......./......./......./......./......./.......";
+// Red wins with a disc in column 3 (key 4).
+const char* const RED_WINS_AT_4 = "......./......./......./......./YYY..../RRR....";
 
 } // namespace
 
@@ -583,6 +611,280 @@ private slots:
         window->on_reply_timer(window->drop_serial);
         QVERIFY(window->animating);
         QCOMPARE(window->game.current_player(), YELLOW);
+    }
+
+    // Keys -> the grid they leave, whose turn it is, the preview column and whether a disc falls.
+    void keys_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("preview");
+        QTest::addColumn<bool>("falling");
+        const QString local = QStringLiteral("Local");
+        const QString R5 = QStringLiteral("......./......./......./......./......./...R...");
+        QTest::newRow("Right first shows the middle")
+            << local << EMPTY_GRID << "Right" << EMPTY_GRID << 1 << 3 << false;
+        QTest::newRow("Left first shows the middle")
+            << local << EMPTY_GRID << "Left" << EMPTY_GRID << 1 << 3 << false;
+        QTest::newRow("Left stops at the edge")
+            << local << EMPTY_GRID << "Left Left Left Left Left" << EMPTY_GRID << 1 << 0 << false;
+        QTest::newRow("Right stops at the edge")
+            << local << EMPTY_GRID << "Right Right Right Right Right" << EMPTY_GRID << 1 << 6 << false;
+        QTest::newRow("Space drops where the preview is")
+            << local << EMPTY_GRID << "Right Right Space land"
+            << "......./......./......./......./......./....R.." << 2 << -1 << false;
+        QTest::newRow("Down drops") << local << EMPTY_GRID << "Left Down land" << R5 << 2 << -1 << false;
+        QTest::newRow("Return drops") << local << EMPTY_GRID << "Left Return land" << R5 << 2 << -1 << false;
+        QTest::newRow("Enter drops") << local << EMPTY_GRID << "Left Enter land" << R5 << 2 << -1 << false;
+        QTest::newRow("a drop key without a preview does nothing")
+            << local << EMPTY_GRID << "Space Down Return Enter" << EMPTY_GRID << 1 << -1 << false;
+        QTest::newRow("the disc falls until it lands")
+            << local << EMPTY_GRID << "Right Space" << EMPTY_GRID << 1 << 3 << true;
+        QTest::newRow("digits drop in their column")
+            << local << EMPTY_GRID << "1 land 7 land 4 land"
+            << "......./......./......./......./......./R..R..Y" << 2 << -1 << false;
+        QTest::newRow("a full column refuses its digit")
+            << local << "..R..../..Y..../..R..../..Y..../..R..../..Y...."
+            << "3"
+            << "..R..../..Y..../..R..../..Y..../..R..../..Y...." << 1 << -1 << false;
+        QTest::newRow("keys during a fall are refused")
+            << local << EMPTY_GRID << "4 5 Right Left Space land" << R5 << 2 << -1 << false;
+        QTest::newRow("keys after a result are refused")
+            << local << RED_WINS_AT_4 << "4 land 1 Right Space"
+            << "......./......./......./......./YYY..../RRRR..." << 1 << -1 << false;
+        QTest::newRow("keys in the computer's turn are refused")
+            << "Hard" << EMPTY_GRID << "1 land 2 Right Space"
+            << "......./......./......./......./......./R......" << 2 << -1 << false;
+        QTest::newRow("the computer answers a key's drop")
+            << "Hard" << EMPTY_GRID << "1 land reply land"
+            << "......./......./......./......./......./R..Y..." << 1 << -1 << false;
+        QTest::newRow("letters and shifted digits do nothing")
+            << local << EMPTY_GRID << "A Z Shift+3 Alt+3" << EMPTY_GRID << 1 << -1 << false;
+    }
+    void keys() {
+        QFETCH(QString, level);
+        QFETCH(QString, start);
+        QFETCH(QString, line);
+        QFETCH(QString, after);
+        QFETCH(int, next);
+        QFETCH(int, preview);
+        QFETCH(bool, falling);
+        auto window = playing(level);
+        window->game = Game(grid(qPrintable(start)), RED);
+        play_keys(*window, line);
+        QCOMPARE(window->game.board(), grid(qPrintable(after)));
+        QCOMPARE(window->game.current_player(), next);
+        QCOMPARE(window->selected_col, preview);
+        QCOMPARE(window->animating, falling);
+    }
+
+    void key_preview_is_painted() {
+        auto window = playing();
+        play_keys(*window, "Right Right");
+        QCOMPARE(pixel_at(*window, preview_centre(4)), RED_DISC);
+        QCOMPARE(pixel_at(*window, preview_centre(3)), BACKGROUND);
+    }
+
+    // A button clicked last keeps its focus, but Space and the arrows still play.
+    void keys_reach_the_game_past_a_focused_button() {
+        auto window = playing();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->restart_button->setFocus();
+        QVERIFY(window->restart_button->hasFocus());
+        play_keys(*window, "1 land");
+        QTest::keyClick(window->restart_button, Qt::Key_Right);
+        QTest::keyClick(window->restart_button, Qt::Key_Space);
+        land(*window);
+        QCOMPARE(window->game.board(), grid("......./......./......./......./......./R..Y..."));
+        QVERIFY(window->restart_button->hasFocus());
+    }
+
+    // Under the start menu no key plays; Space still presses the menu button that has the focus.
+    void start_menu_keeps_its_keys() {
+        Plopline window;
+        window.show();
+        play_keys(window, "4 Right Space H Ctrl+Z");
+        QVERIFY(!window.animating);
+        QCOMPARE(window.game.board(), Board());
+        QCOMPARE(window.hint_col, -1);
+        QPushButton* play = menu_screen_button(window, QStringLiteral("Play"));
+        play->setFocus();
+        QTest::keyClick(play, Qt::Key_Space);
+        QVERIFY(window.menu_screen()->isHidden());
+        QVERIFY(!window.animating);
+    }
+
+    // Ctrl+Z -> the grid, whose turn it is and the result line it leaves.
+    void undo_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("next");
+        const QString local = QStringLiteral("Local");
+        QTest::newRow("nothing to take back") << local << EMPTY_GRID << "Ctrl+Z" << EMPTY_GRID << 1;
+        QTest::newRow("two people: one move") << local << EMPTY_GRID << "4 land 5 land Ctrl+Z"
+                                              << "......./......./......./......./......./...R..." << 2;
+        QTest::newRow("two people: two moves")
+            << local << EMPTY_GRID << "4 land 5 land Ctrl+Z Ctrl+Z" << EMPTY_GRID << 1;
+        QTest::newRow("a falling disc") << local << EMPTY_GRID << "4 Ctrl+Z" << EMPTY_GRID << 1;
+        QTest::newRow("after a result") << local << RED_WINS_AT_4 << "4 land Ctrl+Z" << RED_WINS_AT_4 << 1;
+        QTest::newRow("computer: its reply and the move before")
+            << "Hard" << EMPTY_GRID << "1 land reply land Ctrl+Z" << EMPTY_GRID << 1;
+        QTest::newRow("computer: its disc still falling")
+            << "Hard" << EMPTY_GRID << "1 land reply Ctrl+Z" << EMPTY_GRID << 1;
+        QTest::newRow("computer: the person's disc still falling")
+            << "Hard" << EMPTY_GRID << "1 Ctrl+Z reply" << EMPTY_GRID << 1;
+        QTest::newRow("computer: a pending reply is dropped")
+            << "Hard" << EMPTY_GRID << "1 land Ctrl+Z reply" << EMPTY_GRID << 1;
+        QTest::newRow("computer: a late reply is dropped")
+            << "Hard" << EMPTY_GRID << "1 Ctrl+Z 2 land reply1"
+            << "......./......./......./......./......./.R....." << 2;
+        QTest::newRow("computer: the next move gets its reply")
+            << "Hard" << EMPTY_GRID << "1 land Ctrl+Z 2 land reply land"
+            << "......./......./......./......./......./.R.Y..." << 1;
+        QTest::newRow("computer: the person's win")
+            << "Hard" << RED_WINS_AT_4 << "4 land Ctrl+Z" << RED_WINS_AT_4 << 1;
+        QTest::newRow("computer: the computer's win")
+            << "Hard"
+            << "......./......./......./Y....../Y....../YRR.R.."
+            << "7 land reply land Ctrl+Z"
+            << "......./......./......./Y....../Y....../YRR.R.." << 1;
+        QTest::newRow("computer: two rounds")
+            << "Hard" << EMPTY_GRID << "1 land reply land 7 land reply land Ctrl+Z Ctrl+Z" << EMPTY_GRID << 1;
+    }
+    void undo() {
+        QFETCH(QString, level);
+        QFETCH(QString, start);
+        QFETCH(QString, line);
+        QFETCH(QString, after);
+        QFETCH(int, next);
+        auto window = playing(level);
+        window->game = Game(grid(qPrintable(start)), RED);
+        play_keys(*window, line);
+        QVERIFY(!window->animating);
+        QVERIFY(!window->animation_timer.isActive());
+        QCOMPARE(window->game.board(), grid(qPrintable(after)));
+        QCOMPARE(window->game.current_player(), next);
+        QCOMPARE(window->game.outcome(), Outcome::Playing);
+        QCOMPARE(window->result_label->text(), QString());
+    }
+
+    void undo_after_a_result_lets_the_game_go_on() {
+        auto window = playing();
+        window->game = Game(grid(RED_WINS_AT_4), RED);
+        play_keys(*window, "4 land");
+        QCOMPARE(window->result_label->text(), QStringLiteral("Red Player Wins!"));
+        play_keys(*window, "Ctrl+Z 5 land");
+        QCOMPARE(window->game.board(), grid("......./......./......./......./YYY..../RRR.R.."));
+        QCOMPARE(window->game.current_player(), YELLOW);
+    }
+
+    // H outlines the Master search's column for the side to move, as the engine chooses it.
+    void hint_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("to_move");
+        QTest::addColumn<int>("column");
+        QTest::newRow("red wins at once") << RED_WINS_AT_4 << int(RED) << 3;
+        QTest::newRow("yellow blocks") << RED_WINS_AT_4 << int(YELLOW) << 3;
+        QTest::newRow("red blocks a column")
+            << "......./......./......./.....Y./.....Y./R.R..Y." << int(RED) << 5;
+        QTest::newRow("opening") << EMPTY_GRID << int(RED) << -2; // whatever the search says
+        QTest::newRow("yellow's reply")
+            << "......./......./......./......./......./R......" << int(YELLOW) << 3;
+    }
+    void hint() {
+        QFETCH(QString, start);
+        QFETCH(int, to_move);
+        QFETCH(int, column);
+        auto window = playing();
+        const Board board = grid(qPrintable(start));
+        window->game = Game(board, to_move);
+        play_keys(*window, "H");
+        QCOMPARE(window->hint_col, hint_column(board, to_move));
+        if (column >= 0)
+            QCOMPARE(window->hint_col, column);
+        if (to_move == YELLOW) {
+            // Yellow's hint is the very column the Master level would play.
+            common::Random random(1);
+            QCOMPARE(window->hint_col, choose_column(board, Level::Master, random));
+        }
+        QCOMPARE(window->game.board(), board); // a hint moves nothing
+        QVERIFY(!window->animating);
+
+        // The outline sits in the board's margin left of the column's holes, in white.
+        QCOMPARE(pixel_at(*window, QPoint(176 + 96 * window->hint_col + 2, 400)), QColor(255, 255, 255));
+
+        // It stays until the next move.
+        play_keys(*window, QString::number(window->hint_col == 0 ? 2 : 1));
+        QCOMPARE(window->hint_col, -1);
+    }
+
+    void hint_is_refused_where_a_drop_is_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("during a fall") << "Local"
+                                       << "4 H";
+        QTest::newRow("after a result") << "Local"
+                                        << "4 land H";
+        QTest::newRow("in the computer's turn") << "Hard"
+                                                << "1 land H";
+    }
+    void hint_is_refused_where_a_drop_is() {
+        QFETCH(QString, level);
+        QFETCH(QString, line);
+        auto window = playing(level);
+        window->game = Game(grid(RED_WINS_AT_4), RED);
+        if (level == QLatin1String("Hard"))
+            window->game = Game();
+        play_keys(*window, line);
+        QCOMPARE(window->hint_col, -1);
+    }
+
+    void hint_clears_on_undo_and_restart() {
+        auto window = playing();
+        play_keys(*window, "4 land H");
+        QVERIFY(window->hint_col >= 0);
+        play_keys(*window, "Ctrl+Z");
+        QCOMPARE(window->hint_col, -1);
+        play_keys(*window, "H");
+        QVERIFY(window->hint_col >= 0);
+        QTest::mouseClick(window->restart_button, Qt::LeftButton);
+        QCOMPARE(window->hint_col, -1);
+    }
+
+    void help_lists_the_keys_and_holds_them() {
+        auto window = playing();
+        QWidget* help = window->keys->help_overlay();
+        QVERIFY(help->isHidden());
+        play_keys(*window, "F1");
+        QVERIFY(help->isVisible());
+        QStringList texts;
+        for (const QLabel* label : help->findChildren<QLabel*>())
+            texts << label->text();
+        for (const char* text : {"Plopline keys", "Left Right", "1 to 7", "Ctrl+Z", "H", "Ctrl+N", "F1"})
+            QVERIFY2(texts.contains(QLatin1String(text)), text);
+        play_keys(*window, "4 Right"); // no key plays behind the list
+        QVERIFY(!window->animating);
+        QCOMPARE(window->selected_col, -1);
+        play_keys(*window, "F1");
+        QVERIFY(help->isHidden());
+        play_keys(*window, "4");
+        QVERIFY(window->animating);
+    }
+
+    void ctrl_n_restarts_and_ctrl_q_closes() {
+        auto window = playing();
+        play_keys(*window, "4 land 5 land");
+        play_keys(*window, "Ctrl+N");
+        QCOMPARE(window->game.board(), Board());
+        QCOMPARE(window->game.current_player(), RED);
+        QVERIFY(window->isVisible());
+        play_keys(*window, "Ctrl+Q");
+        QVERIFY(!window->isVisible());
     }
 };
 
