@@ -145,6 +145,23 @@ void settle(QWidget& window, bool repaint) {
         window.repaint();
 }
 
+QString run(Monkey& monkey, QWidget& window, int events, const std::function<bool()>& step,
+            const std::function<QString()>& check, int* windows_closed) {
+    for (monkey.event = 1; monkey.event <= events; ++monkey.event) {
+        if (!window.isVisible()) {
+            if (windows_closed)
+                ++*windows_closed;
+            if (!show_window(window))
+                return monkey.failure(QStringLiteral("the window did not come up again"));
+        }
+        settle(window, step());
+        const QString fault = check();
+        if (!fault.isEmpty())
+            return monkey.failure(fault);
+    }
+    return {};
+}
+
 DialogCloser::DialogCloser(Monkey& monkey) : monkey_(monkey) {
     // A zero interval fires at the first turn of whatever loop is running, which is the dialog's
     // own nested loop: the tests themselves never run an event loop.

@@ -91,6 +91,15 @@ bool show_window(QWidget& window);
 // nothing on the screen.
 void settle(QWidget& window, bool repaint = true);
 
+// The loop of every monkey test: `events` times, a window that a player closed (Exit, Ctrl+Q) is
+// shown again, as a player starts the program again; `step` sends one event (naming it in
+// `monkey.last_event`) and says whether the screen must be repainted after it; the event loop then
+// settles and `check` looks for a fault, empty when everything holds. Returns the first fault as
+// `Monkey::failure` words it, or an empty text when the whole run held. `windows_closed` counts
+// the reopenings.
+QString run(Monkey& monkey, QWidget& window, int events, const std::function<bool()>& step,
+            const std::function<QString()>& check, int* windows_closed = nullptr);
+
 // Closes every modal dialog that opens while it lives, from inside the dialog's own event loop: it
 // presses one of the dialog's buttons, presses Escape or closes it, chosen by the monkey.
 class DialogCloser : public QObject {

@@ -213,9 +213,11 @@ private slots:
         int undos = 0;
         int games_ended = 0;
         std::size_t longest = 0;
-        for (m.event = 1; m.event <= EVENTS; ++m.event) {
-            const std::size_t played_before = w.board_widget->position().move_stack().size();
-            const bool ended_before = w.board_widget->position().legal_moves().empty();
+        std::size_t played_before = 0;
+        bool ended_before = false;
+        const auto step = [&] {
+            played_before = w.board_widget->position().move_stack().size();
+            ended_before = w.board_widget->position().legal_moves().empty();
             const QString screen_before = screen_of(w);
             const int roll = m.uniform(0, 99);
             if (roll < 55) {
@@ -236,8 +238,9 @@ private slots:
             }
             // The board's picture is costly to paint, far more than the game's own work: a third of
             // the events that change it repaint, which still draws every kind of picture many times.
-            monkey::settle(w, screen_of(w) != screen_before && m.chance(30));
-
+            return screen_of(w) != screen_before && m.chance(30);
+        };
+        const auto check = [&] {
             const std::size_t played = w.board_widget->position().move_stack().size();
             moves_played += played == played_before + 1;
             undos += played + 1 == played_before;
@@ -249,9 +252,11 @@ private slots:
                 fault = QStringLiteral("%1 moves played at once").arg(played - played_before);
             if (fault.isEmpty() && played + 1 < played_before && played != 0)
                 fault = QStringLiteral("%1 moves taken back at once").arg(played_before - played);
-            if (!fault.isEmpty())
-                QFAIL(qPrintable(m.failure(fault)));
-        }
+            return fault;
+        };
+        const QString failure = monkey::run(m, w, EVENTS, step, check);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
         qInfo("%d events, %d moves played, %d taken back, %d games ended, longest game %zu half-moves",
               EVENTS, moves_played, undos, games_ended, longest);
         QVERIFY(moves_played > 0);

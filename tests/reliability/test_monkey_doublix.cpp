@@ -183,9 +183,11 @@ private slots:
         int expected_records = 0;
         int histories_written = 0;
         int playouts = 0;
-        for (m.event = 1; m.event <= EVENTS; ++m.event) {
-            const Before before{w.game, w.game_saved};
-            std::optional<Direction> key_move;
+        std::optional<Before> before;
+        std::optional<Direction> key_move;
+        const auto step = [&] {
+            before.emplace(Before{w.game, w.game_saved});
+            key_move.reset();
             QFile::remove("moves.csv");
 
             const int roll = m.uniform(0, 99);
@@ -201,14 +203,15 @@ private slots:
             } else {
                 m.move(w, m.anywhere(w));
             }
-            monkey::settle(w);
-
+            return true;
+        };
+        const auto check = [&] {
             const bool restarted = QFile::exists("moves.csv");
             QString fault = fault_in(w);
             if (fault.isEmpty())
-                fault = fault_in_step(before, w, key_move, restarted);
+                fault = fault_in_step(*before, w, key_move, restarted);
             // The score file holds one record per game that ended by a key, never more, never fewer.
-            if (fault.isEmpty() && w.game_saved && !before.game_saved) {
+            if (fault.isEmpty() && w.game_saved && !before->game_saved) {
                 ++expected_records;
                 if (recorded_games() != expected_records)
                     fault = QStringLiteral("%1 records after %2 recorded games")
@@ -220,12 +223,14 @@ private slots:
                 ++histories_written;
                 QFile file("moves.csv");
                 if (!file.open(QIODevice::ReadOnly) ||
-                    QString::fromLatin1(file.readAll()) != history_file_text(before.game.move_history()))
+                    QString::fromLatin1(file.readAll()) != history_file_text(before->game.move_history()))
                     fault = QStringLiteral("moves.csv does not hold the history of the game just ended");
             }
-            if (!fault.isEmpty())
-                QFAIL(qPrintable(m.failure(fault)));
-        }
+            return fault;
+        };
+        const QString failure = monkey::run(m, w, EVENTS, step, check);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
         qInfo("%d events, %d play-outs, %d games recorded, %d histories written, %d dialogs closed", EVENTS,
               playouts, expected_records, histories_written, closer.dialogs_closed);
         QCOMPARE(recorded_games(), expected_records);

@@ -111,12 +111,7 @@ private slots:
         QVERIFY(monkey::show_window(w));
         int replies_fired = 0;
         int windows_closed = 0;
-        for (m.event = 1; m.event <= EVENTS; ++m.event) {
-            // Exit on the start menu closes the window; a player starts the program again.
-            if (!w.isVisible()) {
-                ++windows_closed;
-                QVERIFY(monkey::show_window(w));
-            }
+        const auto step = [&] {
             // On the start menu the presses mostly aim at its buttons, in the game mostly at the grid,
             // so that both see plenty of play.
             const int aim = w.menu_screen()->isVisible() ? 60 : 8;
@@ -137,11 +132,12 @@ private slots:
                     w.make_bot_move();
                 }
             }
-            monkey::settle(w);
-            const QString fault = fault_in(w);
-            if (!fault.isEmpty())
-                QFAIL(qPrintable(m.failure(fault)));
-        }
+            return true;
+        };
+        const QString failure = monkey::run(
+            m, w, EVENTS, step, [&] { return fault_in(w); }, &windows_closed);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
         qInfo("%d events, %d bot replies, %d dialogs closed, %d window closes", EVENTS, replies_fired,
               closer.dialogs_closed, windows_closed);
         QVERIFY(replies_fired > 0);

@@ -120,14 +120,21 @@ private slots:
         int playback_steps = 0;
         int wins = 0;
         qint64 search_ms = 0;
-        for (m.event = 1; m.event <= EVENTS; ++m.event) {
-            const Board board_before = w.game.board();
-            const int moves_before = w.game.moves();
-            const bool was_won = w.game.won();
-            const bool was_solving = w.solving;
-            const int index_before = w.solution_index;
-            std::optional<nudgeboard::Cell> pressed_cell;
-            std::optional<nudgeboard::Direction> pressed_arrow;
+        Board board_before{};
+        int moves_before = 0;
+        bool was_won = false;
+        bool was_solving = false;
+        int index_before = 0;
+        std::optional<nudgeboard::Cell> pressed_cell;
+        std::optional<nudgeboard::Direction> pressed_arrow;
+        const auto step = [&] {
+            board_before = w.game.board();
+            moves_before = w.game.moves();
+            was_won = w.game.won();
+            was_solving = w.solving;
+            index_before = w.solution_index;
+            pressed_cell.reset();
+            pressed_arrow.reset();
 
             // The playback gets more turns while it runs, or the game would hardly be played.
             int roll = m.uniform(0, 99);
@@ -170,8 +177,9 @@ private slots:
                 w.wait_for_search();
                 search_ms += waited.elapsed();
             }
-            monkey::settle(w);
-
+            return true;
+        };
+        const auto check = [&] {
             QString fault = fault_in(w);
             // A press on the grid during a game slides exactly what the rules slide, and counts it.
             if (fault.isEmpty() && pressed_cell && !was_won && !was_solving) {
@@ -204,9 +212,11 @@ private slots:
             if (fault.isEmpty() && was_solving && !w.solving && !w.game.won())
                 fault = QStringLiteral("the solution played out without reaching the goal");
             wins += w.game.won() && !was_won;
-            if (!fault.isEmpty())
-                QFAIL(qPrintable(m.failure(fault)));
-        }
+            return fault;
+        };
+        const QString failure = monkey::run(m, w, EVENTS, step, check);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
         qInfo("%d events, %d slides, %d searches (%lld ms), %d playback steps, %d wins", EVENTS, slides,
               searches, static_cast<long long>(search_ms), playback_steps, wins);
         QVERIFY(slides > 0);

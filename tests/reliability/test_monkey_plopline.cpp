@@ -153,13 +153,11 @@ private slots:
         int replies_fired = 0;
         int windows_closed = 0;
         int landed = 0;
-        for (m.event = 1; m.event <= EVENTS; ++m.event) {
-            if (!w.isVisible()) {
-                ++windows_closed;
-                QVERIFY(monkey::show_window(w));
-            }
-            const int serial_before = w.drop_serial;
-            const int discs_before = count_of(w.game.board(), RED) + count_of(w.game.board(), YELLOW);
+        int serial_before = 0;
+        int discs_before = 0;
+        const auto step = [&] {
+            serial_before = w.drop_serial;
+            discs_before = count_of(w.game.board(), RED) + count_of(w.game.board(), YELLOW);
             // On the start menu the presses mostly aim at its buttons, in the game mostly at the grid,
             // so that both see plenty of play.
             const int aim = w.menu_screen()->isVisible() ? 60 : 8;
@@ -195,7 +193,9 @@ private slots:
                     w.on_reply_timer(serial);
                 }
             }
-            monkey::settle(w);
+            return true;
+        };
+        const auto check = [&] {
             for (int serial = serial_before + 1; serial <= w.drop_serial; ++serial)
                 replies.push_back(serial);
             const int discs_after = count_of(w.game.board(), RED) + count_of(w.game.board(), YELLOW);
@@ -209,9 +209,11 @@ private slots:
                 fault = QStringLiteral("%1 discs landed at once").arg(discs_after - discs_before);
             if (fault.isEmpty() && discs_after < discs_before && discs_after != 0)
                 fault = QStringLiteral("%1 discs left after %2").arg(discs_after).arg(discs_before);
-            if (!fault.isEmpty())
-                QFAIL(qPrintable(m.failure(fault)));
-        }
+            return fault;
+        };
+        const QString failure = monkey::run(m, w, EVENTS, step, check, &windows_closed);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
         qInfo("%d events, %d discs landed, %d fall steps, %d replies fired, %d dialogs closed, %d window "
               "closes",
               EVENTS, landed, fall_steps, replies_fired, closer.dialogs_closed, windows_closed);

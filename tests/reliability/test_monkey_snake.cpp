@@ -161,13 +161,9 @@ private slots:
         int games_over = 0;
         int windows_closed = 0;
         std::size_t longest = 0;
-        for (m.event = 1; m.event <= EVENTS; ++m.event) {
-            // Exit closes the window; a player starts the program again.
-            if (!g.isVisible()) {
-                ++windows_closed;
-                QVERIFY(monkey::show_window(g));
-            }
-            const bool was_over = !g.overlay_items.empty();
+        bool was_over = false;
+        const auto step = [&] {
+            was_over = !g.overlay_items.empty();
             // A running game gets mostly ticks and keys, some of them a player's steering toward the
             // apple; a finished one mostly presses on its buttons. Careful stretches, with few wild
             // keys, alternate with wild ones, so that some snakes grow long and fast.
@@ -196,7 +192,9 @@ private slots:
             } else {
                 m.move(g, m.anywhere(g));
             }
-            monkey::settle(g);
+            return true;
+        };
+        const auto check = [&] {
             longest = std::max(longest, g.board.body().size());
 
             QString fault = fault_in(g);
@@ -206,9 +204,12 @@ private slots:
                 if (recorded_games() != games_over)
                     fault = QStringLiteral("%1 records after %2 games").arg(recorded_games()).arg(games_over);
             }
-            if (!fault.isEmpty())
-                QFAIL(qPrintable(m.failure(fault)));
-        }
+            return fault;
+        };
+        // Exit closes the window; a player starts the program again.
+        const QString failure = monkey::run(m, g, EVENTS, step, check, &windows_closed);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
         qInfo("%d events, %d ticks, %d games over, longest snake %zu, %d dialogs closed, %d window closes",
               EVENTS, ticks, games_over, longest, closer.dialogs_closed, windows_closed);
         QVERIFY(games_over > 0);
