@@ -2,12 +2,14 @@
 
 #include "bot.h"
 #include "common/game_button.h"
+#include "common/game_keys.h"
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "common/window.h"
 #include "menu_config.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 using common::W_HEIGHT;
@@ -38,6 +41,14 @@ const QColor GRID_COLOUR(225, 225, 225);
 const QColor CROSS_COLOUR(255, 0, 150);
 const QColor NOUGHT_COLOUR(0, 255, 150);
 const QColor WINNING_COLOUR(176, 38, 255);
+
+// The keyboard cursor and the hint are outlines inside a cell, clear of the grid lines and of the
+// ends of a cross; the hint sits inside the cursor so that both show when they share a cell.
+const QColor CURSOR_COLOUR(255, 214, 0);
+const QColor HINT_COLOUR(0, 170, 255);
+constexpr int CURSOR_INSET = 16;
+constexpr int HINT_INSET = 30;
+constexpr int OUTLINE_WIDTH = 6;
 
 const QRect RESET_BUTTON_RECT(338, 20, 150, 55);
 const QRect RESULT_LABEL_RECT(362, 712, 300, 50);
@@ -78,6 +89,18 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
 
     // Last, so that the start menu lies above every other child.
     init_menu();
+
+    keys_ = new common::GameKeys(this, QStringLiteral("Gridmark keys"),
+                                 {{"1 to 9", "place a mark in the cell where the number pad has it"},
+                                  {"Arrows", "move the outline over the grid"},
+                                  {"Return Space", "place a mark in the outlined cell"},
+                                  {"Ctrl+Z", "take back your last move"},
+                                  {"H", "outline the cell the Hard level would choose"},
+                                  {"Ctrl+N", "new game (Restart / Play Again)"},
+                                  {"Ctrl+Q", "quit"},
+                                  {"F1", "show or hide this list"}},
+                                 [this](QKeyEvent& key) { return key_pressed(key); });
+    keys_->set_new_game_button(reset_button);
     show();
 }
 
@@ -124,6 +147,9 @@ std::optional<Cell> Gridmark::cell_at(QPointF pos) {
 
 void Gridmark::start_from(const gridmark::Game& game) {
     game_ = game;
+    // A new game looks as it always has until an arrow is pressed again.
+    key_cursor_.reset();
+    hint_.reset();
     show_outcome();
     update();
 }
@@ -159,30 +185,125 @@ void Gridmark::start_bot_reply() {
 void Gridmark::make_bot_move() {
     if (pending_replies_ > 0)
         --pending_replies_;
+    // Replies come in the order they were asked for, so the ones an undo dropped come first.
+    if (dropped_replies_ > 0) {
+        --dropped_replies_;
+        return;
+    }
     const auto cell = gridmark::choose_cell(game_, level_, common::rng());
     if (!cell || game_.play(*cell) != gridmark::MoveResult::Placed)
         return;
+    hint_.reset();
     show_outcome();
     update();
 }
 
+bool Gridmark::person_may_play() const {
+    // A finished game takes no marks. O's marks belong to the bot in a computer level: between a
+    // cross and the bot's nought a press would place O for it and the pending reply would find
+    // nothing to do.
+    return !game_.is_over() && !game_.bot_to_move(level_);
+}
+
+bool Gridmark::place_mark(Cell cell) {
+    if (game_.play(cell) != gridmark::MoveResult::Placed)
+        return false;
+    hint_.reset();
+    show_outcome();
+    return true;
+}
+
 void Gridmark::mousePressEvent(QMouseEvent* event) {
-    // A finished game takes no presses: no mark, and no reply to wait for.
-    if (game_.is_over())
+    if (!person_may_play())
         return;
-    // O's marks belong to the bot in a computer level: between a cross and the bot's nought a
-    // press would place O for it and the pending reply would find nothing to do.
-    if (game_.bot_to_move(level_))
-        return;
-    if (const auto cell = cell_at(event->position());
-        cell && game_.play(*cell) == gridmark::MoveResult::Placed)
-        show_outcome();
+    if (const auto cell = cell_at(event->position()))
+        place_mark(*cell);
     update();
 
     // Every press in a computer level asks for a reply while a cell is empty, even one that placed
     // nothing or won the game: the reply looks at the game again when it comes.
     if (computer_level() && game_.board().has_empty_cell())
         start_bot_reply();
+}
+
+void Gridmark::place_by_key(Cell cell) {
+    if (!person_may_play() || !place_mark(cell))
+        return;
+    update();
+    if (computer_level() && game_.board().has_empty_cell())
+        start_bot_reply();
+}
+
+void Gridmark::move_cursor(int rows, int cols) {
+    // The first arrow only brings the outline up, on the centre cell.
+    if (!key_cursor_)
+        key_cursor_ = Cell{1, 1};
+    else
+        key_cursor_ = Cell{std::clamp(key_cursor_->row + rows, 0, CELL_COUNT - 1),
+                           std::clamp(key_cursor_->col + cols, 0, CELL_COUNT - 1)};
+    update();
+}
+
+void Gridmark::undo_move() {
+    if (game_.take_back(level_) == 0)
+        return;
+    // Every reply on its way answers a mark that is gone.
+    dropped_replies_ = pending_replies_;
+    hint_.reset();
+    show_outcome();
+    update();
+}
+
+void Gridmark::show_hint() {
+    if (!person_may_play())
+        return;
+    hint_ = gridmark::hint_cell(game_, common::rng());
+    update();
+}
+
+bool Gridmark::key_pressed(QKeyEvent& key) {
+    // Under the start menu the keys stay with its buttons, as they always have.
+    if (!menu_screen()->isHidden())
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
+        undo_move();
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        move_cursor(0, -1);
+        return true;
+    case Qt::Key_Right:
+        move_cursor(0, 1);
+        return true;
+    case Qt::Key_Up:
+        move_cursor(-1, 0);
+        return true;
+    case Qt::Key_Down:
+        move_cursor(1, 0);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (key_cursor_)
+            place_by_key(*key_cursor_);
+        return true;
+    case Qt::Key_H:
+        show_hint();
+        return true;
+    default:
+        break;
+    }
+    if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9) {
+        // As on the number pad: 7 8 9 the top row, 1 2 3 the bottom one.
+        const int n = key.key() - Qt::Key_1;
+        place_by_key({CELL_COUNT - 1 - n / CELL_COUNT, n % CELL_COUNT});
+        return true;
+    }
+    return false;
 }
 
 void Gridmark::mouseMoveEvent(QMouseEvent* event) {
@@ -221,4 +342,15 @@ void Gridmark::paintEvent(QPaintEvent* event) {
             }
         }
     }
+
+    const auto outline = [&](Cell cell, const QColor& colour, Qt::PenStyle style, int inset) {
+        painter.setPen(QPen(colour, OUTLINE_WIDTH, style, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRect(GRID_ORIGINX + CELL_SIZE * cell.col, GRID_ORIGINY + CELL_SIZE * cell.row,
+                               CELL_SIZE, CELL_SIZE)
+                             .adjusted(inset, inset, -inset, -inset));
+    };
+    if (key_cursor_)
+        outline(*key_cursor_, CURSOR_COLOUR, Qt::SolidLine, CURSOR_INSET);
+    if (hint_)
+        outline(*hint_, HINT_COLOUR, Qt::DashLine, HINT_INSET);
 }

@@ -110,4 +110,12 @@ bool Board::is_winning_move(Cell move, int player) {
     return wins;
 }
 
+Board Board::swapped() const {
+    Board result = *this;
+    for (auto& row : result.board_)
+        for (int& value : row)
+            value = value == CROSS ? NOUGHT : value == NOUGHT ? CROSS : value;
+    return result;
+}
+
 } // namespace gridmark

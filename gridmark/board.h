@@ -70,6 +70,9 @@ public:
     // board is never a winning move and is not touched.
     bool is_winning_move(Cell move, int player);
 
+    // The same marks with X and O exchanged, so that a rule written for O can be asked for X.
+    Board swapped() const;
+
     bool operator==(const Board&) const = default;
 
 private:

@@ -63,6 +63,28 @@ MoveResult Game::play(Cell cell) {
     return MoveResult::Placed;
 }
 
+std::optional<Cell> Game::undo() {
+    if (moves_.empty())
+        return std::nullopt;
+    const Cell cell = moves_.back();
+    moves_.pop_back();
+    board_.set(cell, EMPTY);
+    turn_ = turn_ == CROSS ? NOUGHT : CROSS;
+    settle_outcome();
+    return cell;
+}
+
+int Game::take_back(Level level) {
+    int taken = 0;
+    while (undo()) {
+        ++taken;
+        // The person plays X against the bot, and either side between two people.
+        if (!has_bot(level) || turn_ == CROSS)
+            break;
+    }
+    return taken;
+}
+
 std::optional<Line> Game::winning_line() const {
     return board_.winning_line();
 }

@@ -49,6 +49,14 @@ public:
     // without one is a draw.
     MoveResult play(Cell cell);
 
+    // Takes the last mark back off the board: the turn returns to its side and a result it made
+    // is gone. Gives the cell, or none when no mark has been played.
+    std::optional<Cell> undo();
+    // Takes marks back until the person is to move again: between two people the last mark only;
+    // against the bot its reply and the person's mark before it, or only the person's mark when
+    // that came last. Gives how many marks went (0 when there were none).
+    int take_back(Level level);
+
     const Board& board() const { return board_; }
     int at(Cell cell) const { return board_.at(cell); }
     // CROSS or NOUGHT: the mark the next placed cell receives. The turn passes with every mark,

@@ -130,6 +130,12 @@ private slots:
                 }
     }
 
+    void swapped_exchanges_the_marks_only() {
+        QCOMPARE(text_of(board_from("XO. .X. O.O").swapped().grid()), QString("OX. .O. X.X"));
+        QCOMPARE(board_from("XO. .X. O.O").swapped().swapped(), board_from("XO. .X. O.O"));
+        QCOMPARE(Board().swapped(), Board());
+    }
+
     void winning_move_test_answers_for_the_player() {
         Board b = board_from("XX. OO. X..");
         QVERIFY(b.is_winning_move({0, 2}, gridmark::CROSS));

@@ -252,6 +252,144 @@ private slots:
         QCOMPARE(text_of(game.moves()), QString("0,0 1,0 0,1 1,1 0,2"));
     }
 
+    void undo_data() {
+        QTest::addColumn<QString>("played");
+        QTest::addColumn<int>("undos");
+        QTest::addColumn<QString>("taken"); // the cells undo gave back, latest first
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<QString>("outcome");
+
+        QTest::newRow("nothing played") << "" << 1 << ""
+                                        << "... ... ..."
+                                        << "X"
+                                        << "playing";
+        QTest::newRow("one mark") << "1,1" << 1 << "1,1"
+                                  << "... ... ..."
+                                  << "X"
+                                  << "playing";
+        QTest::newRow("the turn goes back to O") << "1,1 0,0" << 1 << "0,0"
+                                                 << "... .X. ..."
+                                                 << "O"
+                                                 << "playing";
+        QTest::newRow("more undos than marks") << "1,1 0,0" << 3 << "0,0 1,1"
+                                               << "... ... ..."
+                                               << "X"
+                                               << "playing";
+        QTest::newRow("a win is taken back") << "0,0 1,0 0,1 1,1 0,2" << 1 << "0,2"
+                                             << "XX. OO. ..."
+                                             << "X"
+                                             << "playing";
+        QTest::newRow("a draw is taken back") << "0,0 0,1 0,2 1,1 1,0 1,2 2,1 2,0 2,2" << 1 << "2,2"
+                                              << "XOX XOO OX."
+                                              << "X"
+                                              << "playing";
+    }
+    void undo() {
+        QFETCH(QString, played);
+        QFETCH(int, undos);
+        QFETCH(QString, taken);
+        QFETCH(QString, grid);
+        QFETCH(QString, turn);
+        QFETCH(QString, outcome);
+        Game game;
+        for (Cell cell : cells_from(played))
+            QCOMPARE(game.play(cell), MoveResult::Placed);
+        std::vector<Cell> given;
+        for (int i = 0; i < undos; ++i)
+            if (const auto cell = game.undo())
+                given.push_back(*cell);
+        QCOMPARE(text_of(given), taken);
+        QCOMPARE(text_of(game.board().grid()), grid);
+        QCOMPARE(mark_text(game.turn()), turn);
+        QCOMPARE(outcome_text(game.outcome()), outcome);
+        QCOMPARE(game.move_count(), int(cells_from(played).size() - given.size()));
+    }
+
+    // Every position a game passes through comes back, in reverse, as its marks are undone.
+    void undo_retraces_the_game() {
+        Game game;
+        std::vector<Game> seen{game};
+        for (Cell cell : cells_from("0,0 1,1 2,2 0,2 2,0 1,0 2,1"))
+            if (game.play(cell) == MoveResult::Placed)
+                seen.push_back(game);
+        QCOMPARE(game.outcome(), Outcome::CrossWins);
+        for (auto it = seen.rbegin() + 1; it != seen.rend(); ++it) {
+            QVERIFY(game.undo());
+            QCOMPARE(game.board(), it->board());
+            QCOMPARE(game.turn(), it->turn());
+            QCOMPARE(game.outcome(), it->outcome());
+            QCOMPARE(text_of(game.moves()), text_of(it->moves()));
+        }
+        QVERIFY(!game.undo());
+    }
+
+    void take_back_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("grid");
+
+        QTest::newRow("two people: the last mark, an O") << "Local"
+                                                         << "XO. ... ..." << 1 << "X.. ... ...";
+        QTest::newRow("two people: the last mark, an X") << "Local"
+                                                         << "XOX ... ..." << 1 << "XO. ... ...";
+        QTest::newRow("bot: its reply and the cross before it") << "Hard"
+                                                                << "XO. ... ..." << 2 << "... ... ...";
+        QTest::newRow("bot: a cross still waiting for its reply") << "Medium"
+                                                                  << "XOX ... ..." << 1 << "XO. ... ...";
+        QTest::newRow("bot: a winning cross") << "Easy"
+                                              << "XXX OO. ..." << 1 << "XX. OO. ...";
+        QTest::newRow("bot: its win") << "Hard"
+                                      << "XX. OOO X.." << 2 << "XX. OO. ...";
+        QTest::newRow("nothing played") << "Hard"
+                                        << "... ... ..." << 0 << "... ... ...";
+    }
+    void take_back() {
+        QFETCH(QString, level);
+        QFETCH(QString, start);
+        QFETCH(int, taken);
+        QFETCH(QString, grid);
+        Game game = game_from(start);
+        QCOMPARE(game.take_back(level_of(level)), taken);
+        QCOMPARE(text_of(game.board().grid()), grid);
+        QCOMPARE(game.outcome(), Outcome::Playing);
+        if (level != "Local")
+            QCOMPARE(game.turn(), gridmark::CROSS);
+    }
+
+    // A hint is the Hard rules' cell for the side to move: for O as the bot plays, for X on the
+    // board with the marks swapped.
+    void hint_cell_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("X opens: centre") << "... ... ..."
+                                         << "(1,1)";
+        QTest::newRow("X: own win before the block") << "XX. OO. ..."
+                                                     << "(0,2)";
+        QTest::newRow("X: block") << "XO. .O. ..X"
+                                  << "(2,1)";
+        QTest::newRow("X: first free corner") << "X.. .O. ..."
+                                              << "(0,2)";
+        QTest::newRow("O: own win before the block") << "XX. OO. X.."
+                                                     << "(1,2)";
+        QTest::newRow("O: block") << "XX. .O. ..."
+                                  << "(0,2)";
+        QTest::newRow("won: none") << "XXX OO. ..."
+                                   << "none";
+        QTest::newRow("drawn: none") << "XOX XOO OXX"
+                                     << "none";
+    }
+    void hint_cell() {
+        QFETCH(QString, grid);
+        QFETCH(QString, expected);
+        const Game game = game_from(grid);
+        QCOMPARE(cell_text(gridmark::hint_cell(game, random)), expected);
+        // The Hard rules never reach their random step while a cell is empty.
+        common::Random untouched(6);
+        QCOMPARE(random.uniform_int(0, 1 << 30), untouched.uniform_int(0, 1 << 30));
+    }
+
     // The bot has the move only in a computer level, with O to move in a game still being played.
     void bot_to_move_data() {
         QTest::addColumn<QString>("grid");

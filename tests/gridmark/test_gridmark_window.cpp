@@ -1,7 +1,6 @@
 #include "common/random.h"
 #include "common/start_menu.h"
-#include "grid_text.h"
-#include "gridmark/Gridmark.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,56 +10,10 @@
 
 namespace {
 
-// Window coordinates of a cell's centre.
-QPoint centre_of(int row, int col) {
-    return {312 + 200 * col, 200 + 200 * row};
-}
-
-// A press as the window system delivers it: to the child under the pointer, from where Qt passes
-// it on to the parents that do not take it.
-void press_at(Gridmark& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* target = w.childAt(pos);
-    if (!target)
-        target = &w;
-    QTest::mouseClick(target, button, {}, target->mapFrom(&w, pos));
-}
-
 void move_to(Gridmark& w, QPoint pos) {
     QMouseEvent move(QEvent::MouseMove, QPointF(pos), w.mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(&w, &move);
-}
-
-QString grid_of(const Gridmark& w) {
-    return text_of(w.game().board().grid());
-}
-
-// Sets up a position; the counts of marks say whose turn it is.
-void set_grid(Gridmark& w, const QString& text) {
-    w.start_from(game_from(text));
-}
-
-bool won(const Gridmark& w) {
-    return w.game().outcome() == gridmark::Outcome::CrossWins ||
-           w.game().outcome() == gridmark::Outcome::NoughtWins;
-}
-
-QString level_of(const Gridmark& w) {
-    return QString::fromUtf8(gridmark::level_name(w.level()));
-}
-
-QPushButton* menu_entry(Gridmark& w, const QString& text) {
-    for (auto* button : w.menu_screen()->findChildren<QPushButton*>())
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
-
-// Leaves the start menu for the game, at the given level.
-void start_game(Gridmark& w, const QString& level) {
-    w.set_difficulty(level);
-    QTest::mouseClick(menu_entry(w, "Play"), Qt::LeftButton);
-    QVERIFY(w.menu_screen()->isHidden());
 }
 
 } // namespace
