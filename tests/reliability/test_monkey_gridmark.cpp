@@ -3,6 +3,7 @@
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "gridmark/Gridmark.h"
+#include "gridmark/bot.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -90,11 +91,24 @@ QString fault_in(const Gridmark& w) {
             .arg(chosen, QString::fromUtf8(gridmark::level_name(w.level())));
     if (w.pending_replies() < 0)
         return QStringLiteral("%1 pending replies").arg(w.pending_replies());
-    // The bot's turn in a computer level always has a reply on its way; otherwise the game is stuck,
-    // since presses are refused while O is to move.
+    if (w.dropped_replies() < 0 || w.dropped_replies() > w.pending_replies())
+        return QStringLiteral("%1 of %2 pending replies dropped")
+            .arg(w.dropped_replies())
+            .arg(w.pending_replies());
+    // The bot's turn in a computer level always has a reply on its way that will act; otherwise the
+    // game is stuck, since presses are refused while O is to move.
     if (w.computer_level() && game.turn() == gridmark::NOUGHT && !won && game.board().has_empty_cell() &&
-        w.pending_replies() == 0)
-        return QStringLiteral("the bot is to move and no reply is pending");
+        w.pending_replies() - w.dropped_replies() == 0)
+        return QStringLiteral("the bot is to move and no reply is on its way");
+
+    // A hint is the engine's cell for the side to move, on an empty cell of a game still played.
+    if (const auto hint = w.hint()) {
+        common::Random unused(0);
+        if (game.is_over() || game.at(*hint) != gridmark::EMPTY || gridmark::hint_cell(game, unused) != hint)
+            return QStringLiteral("hint (%1,%2) is not the engine's choice").arg(hint->row).arg(hint->col);
+    }
+    if (const auto cursor = w.key_cursor(); cursor && !gridmark::Board::on_board(*cursor))
+        return QStringLiteral("keyboard cursor off the grid at (%1,%2)").arg(cursor->row).arg(cursor->col);
     return {};
 }
 
@@ -122,8 +136,19 @@ private slots:
                 m.click(w, m.pointer_target(w, aim), Qt::RightButton);
             } else if (roll < 60) {
                 m.move(w, m.anywhere(w));
-            } else if (roll < 70) {
+            } else if (roll < 64) {
                 m.key(w, m.random_key());
+            } else if (roll < 70) {
+                // Gridmark's own keys: the number pad's cells, Return, the hint, undo and the key list.
+                static const std::vector<int> keys = {
+                    Qt::Key_1, Qt::Key_2, Qt::Key_3,      Qt::Key_4,     Qt::Key_5, Qt::Key_6, Qt::Key_7,
+                    Qt::Key_8, Qt::Key_9, Qt::Key_Return, Qt::Key_Enter, Qt::Key_H, Qt::Key_F1};
+                if (m.chance(20)) {
+                    m.last_event = QStringLiteral("key Ctrl+Z");
+                    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                } else {
+                    m.key(w, keys[static_cast<std::size_t>(m.uniform(0, static_cast<int>(keys.size()) - 1))]);
+                }
             } else {
                 // The 600 ms reply timer, when one is running.
                 m.last_event = QStringLiteral("bot reply timer");
