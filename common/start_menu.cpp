@@ -186,8 +186,6 @@ void StartMenu::select_difficulty() {
 }
 
 void StartMenu::choose(const QString& level) {
-    if (!config_.levels.contains(level))
-        return;
     level_ = level;
     std::cout << "Selected difficulty: " << level_.toStdString() << std::endl;
     emit level_chosen(level_);

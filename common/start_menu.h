@@ -90,7 +90,8 @@ public slots:
     // Runs the dialog modally; a choice arrives through choose().
     void select_difficulty();
     // Keeps `level`, prints "Selected difficulty: <level>" and emits level_chosen, also when the
-    // level is the one already chosen. A text the menu does not offer is refused: nothing happens.
+    // level is the one already chosen. The dialog offers only the menu's levels; a game treats any
+    // other text as no computer player.
     void choose(const QString& level);
 
 signals:

@@ -93,9 +93,9 @@ Plopline::Plopline(QWidget* parent)
     menu = new common::StartMenu(this, plopline::MENU);
     connect(menu, &common::StartMenu::reset_requested, this, &Plopline::reset_game);
     // The menu's text becomes a level here, once per choice.
+    // A text that names no level has nobody answering, as "Local".
     const auto take_level = [this](const QString& text) {
-        if (const auto level = plopline::level_from_name(text.toStdString()))
-            level_ = *level;
+        level_ = plopline::level_from_name(text.toStdString()).value_or(plopline::Level::Local);
     };
     take_level(menu->level());
     connect(menu, &common::StartMenu::level_chosen, this, take_level);

@@ -184,22 +184,12 @@ private slots:
         QSignalSpy resets(&menu, &StartMenu::reset_requested);
         CaptureStdout out;
         menu.choose("Hard");
-        menu.choose("Hard");   // the same level again counts as a choice
-        menu.choose("Expert"); // not on this menu: refused
+        menu.choose("Hard"); // the same level again counts as a choice
         QCOMPARE(out.text(), std::string("Selected difficulty: Hard\nSelected difficulty: Hard\n"));
         QCOMPARE(chosen.size(), 2);
         QCOMPARE(chosen.at(1).front().toString(), QStringLiteral("Hard"));
         QCOMPARE(menu.level(), QStringLiteral("Hard"));
         QCOMPARE(resets.size(), 0); // choosing never starts a new game
-    }
-
-    void master_is_refused_where_it_is_not_offered() {
-        Host host;
-        StartMenu menu(&host, gridmark::MENU);
-        QSignalSpy chosen(&menu, &StartMenu::level_chosen);
-        menu.choose("Master");
-        QCOMPARE(chosen.size(), 0);
-        QCOMPARE(menu.level(), QStringLiteral("Medium"));
     }
 
     void menu_button_data() { add_game_rows(); }

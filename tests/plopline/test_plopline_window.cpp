@@ -211,8 +211,6 @@ private slots:
         // Closing without a choice keeps the level and prints nothing.
         when_dialog_opens([](common::DifficultyDialog* dialog) { dialog->reject(); });
         window.select_difficulty();
-        // A text the menu does not offer is no level: it changes nothing and prints nothing.
-        window.set_difficulty(QStringLiteral("Expert"));
 
         QCOMPARE(out.text(), QStringLiteral("Selected difficulty: Hard\nSelected difficulty: Hard\n"
                                             "Selected difficulty: Local\n"));
@@ -551,7 +549,7 @@ private slots:
         QTest::newRow("Master") << "Master" << 3;
         QTest::newRow("Medium") << "Medium" << -2; // random, any column
         QTest::newRow("Easy") << "Easy" << -2;
-        QTest::newRow("Local") << "Local" << -1; // nobody answers two people
+        QTest::newRow("unknown level") << "Expert" << -1;
     }
     void each_level_dispatches_to_its_strategy() {
         QFETCH(QString, level);
