@@ -2,6 +2,7 @@
 
 #include "gridmark/menu_config.h"
 #include "plopline/menu_config.h"
+#include "tests/fixtures.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,12 +33,7 @@ QList<QPushButton*> buttons_of(QWidget* widget) {
     return widget->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void press_at(QWidget& window, QPoint pos) {
-    QWidget* target = window.childAt(pos);
-    if (!target)
-        target = &window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, pos));
-}
+using fixtures::press_at;
 
 bool covered_by(QWidget& window, QWidget* screen, QPoint pos) {
     QWidget* top = window.childAt(pos);
@@ -299,9 +295,11 @@ private slots:
         QCOMPARE(resets.size(), 1);
     }
 
+    void exit_ends_the_program_with_the_loops_code_data() { add_game_rows(); }
     void exit_ends_the_program_with_the_loops_code() {
+        QFETCH(MenuConfig, config);
         Host host;
-        StartMenu menu(&host, plopline::MENU);
+        StartMenu menu(&host, config);
         menu.build_overlay();
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "plopline/Plopline.h"
+#include "tests/fixtures.h"
 
 #include "common/game_keys.h"
 #include "common/random.h"
@@ -19,13 +20,7 @@ using namespace plopline;
 
 namespace {
 
-// A press as a player makes it: delivered to whatever widget lies under the point.
-void press_at(Plopline& window, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* target = window.childAt(pos);
-    if (!target)
-        target = &window;
-    QTest::mouseClick(target, button, {}, target->mapFrom(&window, pos));
-}
+using fixtures::press_at;
 
 void move_to(Plopline& window, int x, int y = 300) {
     QTest::mouseMove(&window, QPoint(x, y));
@@ -217,21 +212,6 @@ private slots:
         QCOMPARE(window.level(), Level::Local);
         QVERIFY(window.menu_screen()->isVisible());
         QCOMPARE(window.game.board(), before);
-    }
-
-    void exit_ends_the_program_with_the_loops_code() {
-        Plopline window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QPushButton* exit = menu_screen_button(window, QStringLiteral("Exit"));
-        QTimer::singleShot(0, exit, [exit] { QTest::mouseClick(exit, Qt::LeftButton); });
-        // Should the window stay open, the loop still ends, with a code the test rejects.
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        guard.start(10000);
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!window.isVisible());
     }
 
     void column_from_x_data() {

@@ -194,12 +194,4 @@ void DialogCloser::close_modal() {
         modal->close();
 }
 
-ScratchDirectory::ScratchDirectory() : previous_(QDir::currentPath()) {
-    ok_ = dir_.isValid() && QDir::setCurrent(dir_.path());
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    QDir::setCurrent(previous_);
-}
-
 } // namespace monkey

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "common/random.h"
+#include "tests/fixtures.h"
 
 #include <cstdint>
 #include <functional>
@@ -117,22 +118,7 @@ private:
     QTimer timer_;
 };
 
-// Makes a fresh temporary directory the working directory while it lives, so that scores.txt and
-// moves.csv land there and never in the tree the tests are run from.
-class ScratchDirectory {
-public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    bool ok() const { return ok_; }
-    QString path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-    bool ok_ = false;
-};
+// The scratch working directory of the window tests.
+using ScratchDirectory = fixtures::ScratchDirectory;
 
 } // namespace monkey

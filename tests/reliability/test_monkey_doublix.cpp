@@ -155,7 +155,7 @@ QString fault_in_step(const Before& before, const Doublix& w, std::optional<Dire
 }
 
 int recorded_games() {
-    return static_cast<int>(common::load_scores(common::RecordKind::Doublix).size());
+    return fixtures::recorded_games(common::RecordKind::Doublix);
 }
 
 QString history_file_text(const std::vector<std::pair<int, int>>& history) {

@@ -65,7 +65,7 @@ int steering_key(const snake::Board& board) {
 }
 
 int recorded_games() {
-    return static_cast<int>(common::load_scores(common::RecordKind::Snake).size());
+    return fixtures::recorded_games(common::RecordKind::Snake);
 }
 
 } // namespace
