@@ -1,8 +1,20 @@
 #include "chess/Chess.h"
 
+#include "chess/rules/pgn.h"
+#include "common/game_keys.h"
 #include "common/window.h"
 
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSaveFile>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -11,11 +23,20 @@ namespace chess {
 namespace {
 constexpr int LEFT_STRETCH = 3;
 constexpr int RIGHT_STRETCH = 1;
+// Room enough for the longest status with the computer's note: "Draw by Insufficient Material
+// (computer thinking…)" wraps onto three lines of the panel.
+constexpr int STATUS_LINES_WITH_COMPUTER = 3;
+// Games larger than this are no game a person saved: the file is refused unread.
+constexpr qint64 LARGEST_PGN_FILE = 4 * 1024 * 1024;
+const char* const PGN_FILTER =
+    QT_TRANSLATE_NOOP("chess::ChessMainWindow", "PGN games (*.pgn);;All files (*)");
 } // namespace
 
-ChessMainWindow::ChessMainWindow(QWidget* parent)
+ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
     : QMainWindow(parent), board_widget(new ChessGuiBoard), control_panel(new ChessControlPanel),
-      game_info(new ChessGameInfo) {
+      game_info(new ChessGameInfo),
+      engine_(
+          new UciEngine(engine_program.isEmpty() ? UciEngine::installed_program() : engine_program, this)) {
     setWindowTitle("Chess");
     setFixedSize(common::W_WIDTH, common::W_HEIGHT);
 
@@ -39,11 +60,77 @@ ChessMainWindow::ChessMainWindow(QWidget* parent)
     connect(control_panel, &ChessControlPanel::new_game_clicked, this, &ChessMainWindow::new_game);
     connect(control_panel, &ChessControlPanel::flip_board_clicked, board_widget, &ChessGuiBoard::flip_board);
     connect(control_panel, &ChessControlPanel::undo_move_clicked, this, &ChessMainWindow::undo_move);
+    connect(engine_, &UciEngine::move_found, this, &ChessMainWindow::computer_moved);
+    connect(engine_, &UciEngine::failed, this, &ChessMainWindow::engine_failed);
     game_info->show_game(board_widget->position());
+
+    keys_ =
+        new common::GameKeys(this, tr("Chess keys"),
+                             {{tr("Ctrl+Z"), tr("take back a move (against the computer, your last move)")},
+                              {tr("Ctrl+F"), tr("turn the board round")},
+                              {tr("Ctrl+C"), tr("copy the game as PGN")},
+                              {tr("Ctrl+Shift+C"), tr("copy the position as FEN")},
+                              {tr("Ctrl+V"), tr("paste a game (PGN) or a position (FEN)")},
+                              {tr("Ctrl+S  Ctrl+O"), tr("save the game to a PGN file, open one")},
+                              {tr("Ctrl+E"), tr("the computer plays the side to move; again: it stops")},
+                              {tr("Ctrl+1 to Ctrl+5"), tr("the computer's strength, weakest to full")},
+                              {tr("Ctrl+N"), tr("new game")},
+                              {tr("Ctrl+Q"), tr("quit")},
+                              {tr("F1"), tr("show or hide this list")}},
+                             [this](QKeyEvent& key) { return key_pressed(key); });
+    keys_->set_new_game_button(control_panel->new_game_btn);
+}
+
+bool ChessMainWindow::key_pressed(QKeyEvent& key) {
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key.key() == Qt::Key_C) {
+        QGuiApplication::clipboard()->setText(position_as_fen());
+        return true;
+    }
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Z:
+        undo_move();
+        return true;
+    case Qt::Key_F:
+        board_widget->flip_board();
+        return true;
+    case Qt::Key_C:
+        QGuiApplication::clipboard()->setText(game_as_pgn());
+        return true;
+    case Qt::Key_V:
+        paste_text(QGuiApplication::clipboard()->text());
+        return true;
+    case Qt::Key_S:
+        choose_file_to_save();
+        return true;
+    case Qt::Key_O:
+        choose_file_to_open();
+        return true;
+    case Qt::Key_E:
+        toggle_computer();
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+        engine_->set_strength(UciEngine::WEAKEST + key.key() - Qt::Key_1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ChessMainWindow::show_game(ListScroll scroll) {
+    game_info->show_game(board_widget->position(), scroll,
+                         computer_thinking() ? tr(" (computer thinking…)") : QString());
 }
 
 void ChessMainWindow::handle_move_made() {
-    game_info->show_game(board_widget->position(), ListScroll::ToEnd);
+    let_computer_move();
+    show_game(ListScroll::ToEnd);
 }
 
 void ChessMainWindow::new_game() {
@@ -51,13 +138,149 @@ void ChessMainWindow::new_game() {
 }
 
 void ChessMainWindow::start_game(Position position) {
+    stop_computer();
     board_widget->set_position(std::move(position));
-    game_info->show_game(board_widget->position());
+    show_game();
 }
 
 void ChessMainWindow::undo_move() {
-    if (board_widget->undo_move())
-        game_info->show_game(board_widget->position());
+    if (!computer_side_) {
+        if (board_widget->undo_move())
+            show_game();
+        return;
+    }
+    if (board_widget->position().move_stack().empty())
+        return;
+    // Against the computer, back to the person's turn: the person's move its search answers, or
+    // its reply and the person's move before that.
+    const bool was_thinking = computer_thinking();
+    engine_->stop();
+    board_widget->set_accepting_clicks(true);
+    board_widget->undo_move();
+    if (!was_thinking && board_widget->position().side_to_move() == *computer_side_)
+        board_widget->undo_move();
+    // Only when the computer opened the game is it still to move: it plays anew.
+    let_computer_move();
+    show_game();
+}
+
+void ChessMainWindow::toggle_computer() {
+    if (computer_side_) {
+        stop_computer();
+    } else {
+        computer_side_ = board_widget->position().side_to_move();
+        game_info->set_status_lines(STATUS_LINES_WITH_COMPUTER);
+        let_computer_move();
+    }
+    show_game();
+}
+
+void ChessMainWindow::stop_computer() {
+    engine_->stop();
+    computer_side_.reset();
+    game_info->set_status_lines(1);
+    board_widget->set_accepting_clicks(true);
+}
+
+void ChessMainWindow::let_computer_move() {
+    const Position& game = board_widget->position();
+    if (!computer_side_ || game.side_to_move() != *computer_side_ || game.legal_moves().empty())
+        return;
+    board_widget->set_accepting_clicks(false);
+    engine_->search(game);
+}
+
+void ChessMainWindow::computer_moved(const Move& move) {
+    board_widget->set_accepting_clicks(true);
+    if (!board_widget->play_move(move)) {
+        engine_failed();
+        return;
+    }
+    show_game(ListScroll::ToEnd);
+}
+
+void ChessMainWindow::engine_failed() {
+    // The game goes on for two people, with every move played so far.
+    stop_computer();
+    show_game();
+    show_message(tr("No chess engine found: install the stockfish package"));
+}
+
+QString ChessMainWindow::game_as_pgn() const {
+    PgnHeader header;
+    header.date = QDate::currentDate().toString("yyyy.MM.dd").toStdString();
+    if (computer_side_)
+        (*computer_side_ == Color::White ? header.white : header.black) = "Computer";
+    const Position& game = board_widget->position();
+    return QString::fromStdString(write_pgn(game, header, game_result(game)));
+}
+
+QString ChessMainWindow::position_as_fen() const {
+    return QString::fromStdString(board_widget->position().fen());
+}
+
+void ChessMainWindow::paste_text(const QString& text) {
+    std::string error;
+    auto position = read_fen_or_pgn(text.toStdString(), &error);
+    if (!position) {
+        show_message(tr("Nothing was pasted: %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    start_game(std::move(*position));
+}
+
+void ChessMainWindow::choose_file_to_save() {
+    auto* dialog =
+        new QFileDialog(this, tr("Save the game"), QDir::home().filePath("game.pgn"), tr(PGN_FILTER));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix("pgn");
+    connect(dialog, &QFileDialog::fileSelected, this, &ChessMainWindow::save_game_to);
+    dialog->open();
+}
+
+void ChessMainWindow::choose_file_to_open() {
+    auto* dialog = new QFileDialog(this, tr("Open a game"), QDir::homePath(), tr(PGN_FILTER));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, &ChessMainWindow::open_game_from);
+    dialog->open();
+}
+
+void ChessMainWindow::save_game_to(const QString& path) {
+    QSaveFile file(path);
+    const QByteArray text = game_as_pgn().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        show_message(
+            tr("The game was not saved to %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+}
+
+void ChessMainWindow::open_game_from(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        show_message(tr("%1 could not be opened: %2").arg(name, file.errorString()));
+        return;
+    }
+    if (file.size() > LARGEST_PGN_FILE) {
+        show_message(tr("%1 could not be opened: it is far too large for one game").arg(name));
+        return;
+    }
+    std::string error;
+    auto game = read_pgn(file.readAll().toStdString(), &error);
+    if (!game) {
+        show_message(tr("%1 holds no game that can be played: %2").arg(name, QString::fromStdString(error)));
+        return;
+    }
+    start_game(std::move(game->game));
+}
+
+void ChessMainWindow::show_message(const QString& text) {
+    if (!message_box_)
+        message_box_ = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+    message_box_->setText(text);
+    // Window-modal and without a loop of its own: the computer's move may still arrive meanwhile.
+    message_box_->open();
 }
 
 } // namespace chess

@@ -104,7 +104,7 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
     layout->addStretch();
 }
 
-void ChessGameInfo::show_game(const Position& position, ListScroll scroll) {
+void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const QString& status_note) {
     move_list_ = numbered_move_list(position);
     move_history_->setText(QString::fromStdString(join_lines(move_list_)));
     if (scroll == ListScroll::ToEnd) {
@@ -114,7 +114,21 @@ void ChessGameInfo::show_game(const Position& position, ListScroll scroll) {
         QScrollBar* bar = scroll_area_->verticalScrollBar();
         bar->setValue(bar->maximum());
     }
-    status_label_->setText(QString::fromStdString(status_text(position)));
+    status_label_->setWordWrap(status_lines_ > 1 || !status_note.isEmpty());
+    status_label_->setText(QString::fromStdString(status_text(position)) + status_note);
+}
+
+void ChessGameInfo::set_status_lines(int lines) {
+    if (lines == status_lines_)
+        return;
+    status_lines_ = lines;
+    status_label_->setMinimumHeight(0);
+    if (lines > 1) {
+        // The height of one line, as it always was, and room for the others.
+        status_label_->setWordWrap(false);
+        status_label_->setMinimumHeight(status_label_->sizeHint().height() +
+                                        (lines - 1) * status_label_->fontMetrics().lineSpacing());
+    }
 }
 
 } // namespace chess

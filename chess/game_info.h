@@ -23,8 +23,14 @@ class ChessGameInfo : public QWidget {
 public:
     explicit ChessGameInfo(QWidget* parent = nullptr);
 
-    // Shows the game of `position`: whose turn it is or how the game ended, and every move played.
-    void show_game(const Position& position, ListScroll scroll = ListScroll::Keep);
+    // Shows the game of `position`: whose turn it is or how the game ended, followed by
+    // `status_note`, and every move played.
+    void show_game(const Position& position, ListScroll scroll = ListScroll::Keep,
+                   const QString& status_note = {});
+    // With room for more than one line the status wraps where a note makes it long, and keeps the
+    // height of `lines` lines while notes come and go, so that the list below stays put. With one,
+    // it is the line it always was; a status with a note still wraps rather than widen the panel.
+    void set_status_lines(int lines);
 
     const QLabel* status_label() const { return status_label_; }
     const QLabel* history_label() const { return history_label_; }
@@ -39,6 +45,7 @@ private:
     QScrollArea* scroll_area_;
     QLabel* move_history_;
     std::vector<std::string> move_list_;
+    int status_lines_ = 1;
 };
 
 } // namespace chess

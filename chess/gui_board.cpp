@@ -64,6 +64,8 @@ void ChessGuiBoard::clear_selection() {
 }
 
 void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
+    if (!accepting_clicks_)
+        return;
     const Square clicked = square_at(event->position());
     if (!selected_square_) {
         if (!is_piece_to_move(clicked))
@@ -89,7 +91,8 @@ void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
 
 void ChessGuiBoard::mouseMoveEvent(QMouseEvent* event) {
     const auto [file, rank] = file_and_rank_at(event->position());
-    const bool over_piece = Square::valid(file, rank) && is_piece_to_move(Square(file, rank));
+    const bool over_piece =
+        accepting_clicks_ && Square::valid(file, rank) && is_piece_to_move(Square(file, rank));
     setCursor(over_piece ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QSvgWidget::mouseMoveEvent(event);
 }
@@ -107,6 +110,22 @@ void ChessGuiBoard::set_position(Position position) {
     position_ = std::move(position);
     clear_selection();
     update_board();
+}
+
+bool ChessGuiBoard::play_move(const Move& move) {
+    if (!position_.push(move))
+        return false;
+    clear_selection();
+    update_board();
+    return true;
+}
+
+void ChessGuiBoard::set_accepting_clicks(bool accepting) {
+    accepting_clicks_ = accepting;
+    if (!accepting && selected_square_) {
+        clear_selection();
+        update_board();
+    }
 }
 
 bool ChessGuiBoard::undo_move() {

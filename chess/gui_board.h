@@ -40,6 +40,13 @@ public:
     bool undo_move();
     // Shows a game set up elsewhere, with nothing selected; the orientation stays.
     void set_position(Position position);
+    // Plays a move chosen elsewhere (the computer's), ending any selection. Returns false, changing
+    // nothing, for a move that is not legal here.
+    bool play_move(const Move& move);
+    // While refused, clicks select and play nothing and no piece shows the pointing hand; refusing
+    // ends any selection.
+    void set_accepting_clicks(bool accepting);
+    bool accepting_clicks() const { return accepting_clicks_; }
 
 public slots:
     void flip_board();
@@ -67,6 +74,7 @@ private:
     std::optional<Square> selected_square_;
     std::vector<Move> collected_moves_;
     bool flipped_ = false;
+    bool accepting_clicks_ = true;
     QByteArray picture_;
 };
 

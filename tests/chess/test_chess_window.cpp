@@ -1,5 +1,5 @@
 #include "chess/Chess.h"
-#include "test_chess_board_view_helpers.h"
+#include "test_chess_window_helpers.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -7,37 +7,6 @@
 
 using namespace chess;
 using namespace chess_test;
-
-namespace {
-// Clicks a square where the window shows it: the press goes to whatever widget lies under that
-// window point, as a real click would.
-void click_in_window(ChessMainWindow& window, const char* square) {
-    const QPoint at = window.board_widget->mapTo(&window, square_centre(*window.board_widget, square));
-    QWidget* target = window.childAt(at);
-    QVERIFY(target == window.board_widget);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
-}
-
-void play_in_window(ChessMainWindow& window,
-                    std::initializer_list<std::pair<const char*, const char*>> moves) {
-    for (const auto& [from, to] : moves) {
-        click_in_window(window, from);
-        click_in_window(window, to);
-    }
-}
-
-QString status(const ChessMainWindow& window) {
-    return window.game_info->status_label()->text();
-}
-
-QString listed(const ChessMainWindow& window) {
-    return window.game_info->move_history()->text();
-}
-
-void press(QPushButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-} // namespace
 
 class TestChessWindow : public QObject {
     Q_OBJECT
