@@ -1,10 +1,11 @@
 #pragma once
 
-// What the Gridmark window tests share: where the cells are, presses as the window system delivers
-// them, a position set up from a grid literal, and the way from the start menu into a game.
+// What the Gridmark window tests share: where the cells are, a position set up from a grid literal,
+// and the way from the start menu into a game. Presses come from the fixtures of every game.
 
 #include "grid_text.h"
 #include "gridmark/Gridmark.h"
+#include "tests/fixtures.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -14,14 +15,7 @@ inline QPoint centre_of(int row, int col) {
     return {312 + 200 * col, 200 + 200 * row};
 }
 
-// A press as the window system delivers it: to the child under the pointer, from where Qt passes
-// it on to the parents that do not take it.
-inline void press_at(Gridmark& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* target = w.childAt(pos);
-    if (!target)
-        target = &w;
-    QTest::mouseClick(target, button, {}, target->mapFrom(&w, pos));
-}
+using fixtures::press_at;
 
 inline QString grid_of(const Gridmark& w) {
     return text_of(w.game().board().grid());
