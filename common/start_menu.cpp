@@ -104,20 +104,41 @@ QString level_colour(const QString& level) {
     return {};
 }
 
+// The levels are values that the games compare and print; only the buttons show them translated.
+static const char* const LEVEL_LABELS[] = {
+    //: A difficulty level: two people play at one screen
+    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Local"),
+    //: A difficulty level
+    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Easy"),
+    //: A difficulty level
+    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Medium"),
+    //: A difficulty level
+    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Hard"),
+    //: A difficulty level, the strongest
+    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Master"),
+};
+
+QString level_label(const QString& level) {
+    for (const char* label : LEVEL_LABELS)
+        if (level == QLatin1String(label))
+            return DifficultyDialog::tr(label);
+    return level;
+}
+
 DifficultyDialog::DifficultyDialog(const MenuConfig& config, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Difficulty Menu"));
+    setWindowTitle(tr("Difficulty Menu"));
     setFixedSize(DIALOG_WIDTH, DIALOG_HEIGHT);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setStyleSheet(QString::fromLatin1(DIALOG_STYLE));
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Choose a Difficulty"));
+    auto* heading = new QLabel(tr("Choose a Difficulty"));
     heading->setStyleSheet(QString::fromLatin1(HEADING_STYLE));
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
 
     for (const QString& level : config.levels) {
-        auto* button = new QPushButton(level);
+        auto* button = new QPushButton(level_label(level));
         button->setObjectName(level);
         style_game_button(button, level_button_style(level_colour(level), config.level_button_padding));
         connect(button, &QPushButton::clicked, this, [this, level] { set_difficulty(level); });
@@ -137,8 +158,7 @@ void DifficultyDialog::set_difficulty(const QString& level) {
 
 StartMenu::StartMenu(QWidget* game, const MenuConfig& config, const QString& level)
     : QObject(game), game_(game), config_(config), level_(level) {
-    menu_button_ =
-        make_game_button(game_, QStringLiteral("Menu"), config_.menu_button_rect, config_.menu_button_style);
+    menu_button_ = make_game_button(game_, tr("Menu"), config_.menu_button_rect, config_.menu_button_style);
     connect(menu_button_, &QPushButton::clicked, this, &StartMenu::toggle);
     grow_to_text(menu_button_, 0);
 }
@@ -159,10 +179,10 @@ void StartMenu::build_overlay() {
     layout->addWidget(title);
     layout->addSpacing(TITLE_GAP);
 
-    add_menu_button(layout, QStringLiteral("Play"), config_.play_background, [this] { toggle(); });
-    add_menu_button(layout, QStringLiteral("Select Difficulty"), config_.difficulty_background,
+    add_menu_button(layout, tr("Play"), config_.play_background, [this] { toggle(); });
+    add_menu_button(layout, tr("Select Difficulty"), config_.difficulty_background,
                     [this] { select_difficulty(); });
-    add_menu_button(layout, QStringLiteral("Exit"), config_.exit_background, [this] { game_->close(); });
+    add_menu_button(layout, tr("Exit"), config_.exit_background, [this] { game_->close(); });
 
     screen_->raise();
     screen_->show();

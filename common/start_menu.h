@@ -43,6 +43,9 @@ struct MenuConfig {
 // An unknown level gives an empty text (the button then keeps the dialog's background).
 QString level_colour(const QString& level);
 
+// A level's text as its button shows it, in the player's language; an unknown level as it stands.
+QString level_label(const QString& level);
+
 // The modal dialog that offers the levels. It does not mark the current level. Closing it
 // without a choice (title-bar button, Escape) emits nothing.
 class DifficultyDialog : public QDialog {

@@ -54,11 +54,11 @@ const QColor& disc_color(int player) {
 QString result_text(Outcome outcome) {
     switch (outcome) {
     case Outcome::RedWins:
-        return QStringLiteral("Red Player Wins!");
+        return Plopline::tr("Red Player Wins!");
     case Outcome::YellowWins:
-        return QStringLiteral("Yellow Player Wins!");
+        return Plopline::tr("Yellow Player Wins!");
     case Outcome::Draw:
-        return QStringLiteral("It's a Draw!");
+        return Plopline::tr("It's a Draw!");
     case Outcome::Playing:
         break;
     }
@@ -100,22 +100,22 @@ Plopline::Plopline(QWidget* parent)
     take_level(menu->level());
     connect(menu, &common::StartMenu::level_chosen, this, take_level);
 
-    restart_button = common::make_game_button(this, QStringLiteral("Restart"), RESTART_BUTTON_RECT,
-                                              plopline::BUTTON_STYLE);
+    restart_button =
+        common::make_game_button(this, tr("Restart"), RESTART_BUTTON_RECT, plopline::BUTTON_STYLE);
     connect(restart_button, &QPushButton::clicked, this, &Plopline::reset_game);
 
     // Last, so that the start menu lies above every other child.
     init_menu();
 
-    keys = new common::GameKeys(this, QStringLiteral("Plopline keys"),
-                                {{"Left Right", "move the disc above the grid"},
-                                 {"Down Return Space", "drop it"},
-                                 {"1 to 7", "drop into that column"},
-                                 {"Ctrl+Z", "take back your last move"},
-                                 {"H", "outline the column the Master level would play"},
-                                 {"Ctrl+N", "new game (Restart)"},
-                                 {"Ctrl+Q", "quit"},
-                                 {"F1", "show or hide this list"}},
+    keys = new common::GameKeys(this, tr("Plopline keys"),
+                                {{tr("Left Right"), tr("move the disc above the grid")},
+                                 {tr("Down Return Space"), tr("drop it")},
+                                 {tr("1 to 7"), tr("drop into that column")},
+                                 {tr("Ctrl+Z"), tr("take back your last move")},
+                                 {QStringLiteral("H"), tr("outline the column the Master level would play")},
+                                 {tr("Ctrl+N"), tr("new game (Restart)")},
+                                 {tr("Ctrl+Q"), tr("quit")},
+                                 {QStringLiteral("F1"), tr("show or hide this list")}},
                                 [this](QKeyEvent& key) { return key_pressed(key); });
     keys->set_new_game_button(restart_button);
 }

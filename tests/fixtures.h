@@ -1,9 +1,14 @@
 #pragma once
 
 // What the window tests of every game need alike: a press delivered as a player makes it, a
-// scratch working directory for the files a game writes, and the score file read back.
+// scratch working directory for the files a game writes, the score file read back, and the
+// player's language switched for a while.
 
 #include "common/scores.h"
+#include "common/translations.h"
+
+#include <QApplication>
+#include <QTranslator>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
+
+#include <vector>
 
 namespace fixtures {
 
@@ -57,5 +64,25 @@ inline QStringList score_lines() {
 inline int recorded_games(common::RecordKind kind) {
     return static_cast<int>(common::load_scores(kind).size());
 }
+
+// A shipped language's catalogues installed while it lives (ok() says whether they were found);
+// the texts are English again once it is gone. Windows made meanwhile speak that language.
+class Language {
+public:
+    explicit Language(const char* code) : translators_(common::load_language(*qApp, code)) {}
+    ~Language() {
+        for (QTranslator* translator : translators_) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+    bool ok() const { return !translators_.empty(); }
+
+private:
+    std::vector<QTranslator*> translators_;
+};
 
 } // namespace fixtures

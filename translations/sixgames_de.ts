@@ -2,10 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Plopline</name>
+    <message>
+        <source>Red Player Wins!</source>
+        <translation>Rot gewinnt!</translation>
+    </message>
+    <message>
+        <source>Yellow Player Wins!</source>
+        <translation>Gelb gewinnt!</translation>
+    </message>
+    <message>
+        <source>It's a Draw!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Plopline keys</source>
+        <translation>Plopline-Tasten</translation>
+    </message>
+    <message>
+        <source>Left Right</source>
+        <translation>Links Rechts</translation>
+    </message>
+    <message>
+        <source>move the disc above the grid</source>
+        <translation>Scheibe über dem Gitter verschieben</translation>
+    </message>
+    <message>
+        <source>Down Return Space</source>
+        <translation>Runter Eingabe Leertaste</translation>
+    </message>
+    <message>
+        <source>drop it</source>
+        <translation>Scheibe fallen lassen</translation>
+    </message>
+    <message>
+        <source>1 to 7</source>
+        <translation>1 bis 7</translation>
+    </message>
+    <message>
+        <source>drop into that column</source>
+        <translation>in diese Spalte fallen lassen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move</source>
+        <translation>eigenen letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>outline the column the Master level would play</source>
+        <translation>Spalte markieren, die die Stufe Meister spielen würde</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart)</source>
+        <translation>neues Spiel (Neustart)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>diese Liste zeigen oder verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>common::DifficultyDialog</name>
+    <message>
+        <source>Local</source>
+        <extracomment>A difficulty level: two people play at one screen</extracomment>
+        <translation>Zu zweit</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <extracomment>A difficulty level, the strongest</extracomment>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Difficulty Menu</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Choose a Difficulty</source>
+        <translation>Schwierigkeit wählen</translation>
+    </message>
+</context>
+<context>
     <name>common::GameKeys</name>
     <message>
         <source>F1, Escape or a click closes this list</source>
-        <translation>F1, Escape oder ein Klick schließt diese Liste</translation>
+        <translation>F1, Esc oder ein Klick schließt diese Liste</translation>
+    </message>
+</context>
+<context>
+    <name>common::StartMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Select Difficulty</source>
+        <translation>Schwierigkeit wählen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

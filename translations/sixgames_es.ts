@@ -2,10 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Plopline</name>
+    <message>
+        <source>Red Player Wins!</source>
+        <translation>¡Gana el rojo!</translation>
+    </message>
+    <message>
+        <source>Yellow Player Wins!</source>
+        <translation>¡Gana el amarillo!</translation>
+    </message>
+    <message>
+        <source>It's a Draw!</source>
+        <translation>¡Empate!</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Plopline keys</source>
+        <translation>Teclas de Plopline</translation>
+    </message>
+    <message>
+        <source>Left Right</source>
+        <translation>Izquierda Derecha</translation>
+    </message>
+    <message>
+        <source>move the disc above the grid</source>
+        <translation>mover la ficha sobre la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Down Return Space</source>
+        <translation>Abajo Intro Espacio</translation>
+    </message>
+    <message>
+        <source>drop it</source>
+        <translation>soltar la ficha</translation>
+    </message>
+    <message>
+        <source>1 to 7</source>
+        <translation>1 a 7</translation>
+    </message>
+    <message>
+        <source>drop into that column</source>
+        <translation>soltar en esa columna</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move</source>
+        <translation>deshacer tu última jugada</translation>
+    </message>
+    <message>
+        <source>outline the column the Master level would play</source>
+        <translation>marcar la columna que jugaría el nivel Maestro</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart)</source>
+        <translation>partida nueva (Reiniciar)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>mostrar u ocultar esta lista</translation>
+    </message>
+</context>
+<context>
+    <name>common::DifficultyDialog</name>
+    <message>
+        <source>Local</source>
+        <extracomment>A difficulty level: two people play at one screen</extracomment>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <extracomment>A difficulty level, the strongest</extracomment>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Difficulty Menu</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Choose a Difficulty</source>
+        <translation>Elige la dificultad</translation>
+    </message>
+</context>
+<context>
     <name>common::GameKeys</name>
     <message>
         <source>F1, Escape or a click closes this list</source>
         <translation>F1, Escape o un clic cierra esta lista</translation>
+    </message>
+</context>
+<context>
+    <name>common::StartMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Select Difficulty</source>
+        <translation>Elegir dificultad</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 </TS>

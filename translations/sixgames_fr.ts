@@ -2,10 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Plopline</name>
+    <message>
+        <source>Red Player Wins!</source>
+        <translation>Rouge gagne !</translation>
+    </message>
+    <message>
+        <source>Yellow Player Wins!</source>
+        <translation>Jaune gagne !</translation>
+    </message>
+    <message>
+        <source>It's a Draw!</source>
+        <translation>Match nul !</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Plopline keys</source>
+        <translation>Touches de Plopline</translation>
+    </message>
+    <message>
+        <source>Left Right</source>
+        <translation>Gauche Droite</translation>
+    </message>
+    <message>
+        <source>move the disc above the grid</source>
+        <translation>déplacer le jeton au-dessus de la grille</translation>
+    </message>
+    <message>
+        <source>Down Return Space</source>
+        <translation>Bas Entrée Espace</translation>
+    </message>
+    <message>
+        <source>drop it</source>
+        <translation>lâcher le jeton</translation>
+    </message>
+    <message>
+        <source>1 to 7</source>
+        <translation>1 à 7</translation>
+    </message>
+    <message>
+        <source>drop into that column</source>
+        <translation>lâcher dans cette colonne</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move</source>
+        <translation>annuler votre dernier coup</translation>
+    </message>
+    <message>
+        <source>outline the column the Master level would play</source>
+        <translation>entourer la colonne que jouerait le niveau Maître</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart)</source>
+        <translation>nouvelle partie (Recommencer)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>afficher ou masquer cette liste</translation>
+    </message>
+</context>
+<context>
+    <name>common::DifficultyDialog</name>
+    <message>
+        <source>Local</source>
+        <extracomment>A difficulty level: two people play at one screen</extracomment>
+        <translation>À deux</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>A difficulty level</extracomment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <extracomment>A difficulty level, the strongest</extracomment>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Difficulty Menu</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Choose a Difficulty</source>
+        <translation>Choisissez la difficulté</translation>
+    </message>
+</context>
+<context>
     <name>common::GameKeys</name>
     <message>
         <source>F1, Escape or a click closes this list</source>
         <translation>F1, Échap ou un clic ferme cette liste</translation>
+    </message>
+</context>
+<context>
+    <name>common::StartMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Select Difficulty</source>
+        <translation>Choisir la difficulté</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 </TS>

@@ -214,6 +214,38 @@ private slots:
         QCOMPARE(window.game.board(), before);
     }
 
+    // The player's language reaches every text of the window; without a catalogue, English as written.
+    void texts_follow_the_players_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // Restart, Menu, Play, Select Difficulty, Exit, red wins
+        QTest::newRow("English") << "en" << QStringList{"Restart",           "Menu", "Play",
+                                                        "Select Difficulty", "Exit", "Red Player Wins!"};
+        QTest::newRow("German") << "de"
+                                << QStringList{"Neustart", "Menü",        "Spielen", "Schwierigkeit wählen",
+                                               "Beenden",  "Rot gewinnt!"};
+        QTest::newRow("French") << "fr" << QStringList{"Recommencer",           "Menu",    "Jouer",
+                                                       "Choisir la difficulté", "Quitter", "Rouge gagne !"};
+        QTest::newRow("Spanish") << "es" << QStringList{"Reiniciar",         "Menú",  "Jugar",
+                                                        "Elegir dificultad", "Salir", "¡Gana el rojo!"};
+    }
+    void texts_follow_the_players_language() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const QByteArray code = language.toLatin1();
+        fixtures::Language chosen(code.constData());
+        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        Plopline window;
+        QCOMPARE(window.restart_button->text(), texts[0]);
+        QCOMPARE(window.menu_button()->text(), texts[1]);
+        for (int i = 2; i < 5; ++i)
+            QVERIFY2(menu_screen_button(window, texts[i]), qPrintable(texts[i]));
+        window.toggle_menu();
+        window.game = Game(grid("......./......./......./......./YYY..../RRR...."), RED);
+        press_at(window, QPoint(column_x(3), 300));
+        land(window);
+        QCOMPARE(window.result_label->text(), texts[5]);
+    }
+
     void column_from_x_data() {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("col");
