@@ -68,16 +68,16 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
     center_on_screen();
     setMouseTracking(true);
 
-    reset_button = common::make_game_button(this, QStringLiteral("Restart"), RESET_BUTTON_RECT,
+    reset_button = common::make_game_button(this, tr("Restart"), RESET_BUTTON_RECT,
                                             QString::fromLatin1(RESET_BUTTON_STYLE));
     connect(reset_button, &QPushButton::clicked, this, &Gridmark::reset_game);
 
     menu_ = new common::StartMenu(this, gridmark::MENU);
     connect(menu_, &common::StartMenu::reset_requested, this, &Gridmark::reset_game);
     // The menu's text becomes a level here, once per choice.
+    // A text that names no level has no bot answering, as "Local".
     const auto take_level = [this](const QString& text) {
-        if (const auto level = gridmark::parse_level(text.toStdString()))
-            level_ = *level;
+        level_ = gridmark::parse_level(text.toStdString()).value_or(gridmark::Level::Local);
     };
     take_level(menu_->level());
     connect(menu_, &common::StartMenu::level_chosen, this, take_level);
@@ -90,15 +90,15 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
     // Last, so that the start menu lies above every other child.
     init_menu();
 
-    keys_ = new common::GameKeys(this, QStringLiteral("Gridmark keys"),
-                                 {{"1 to 9", "place a mark in the cell where the number pad has it"},
-                                  {"Arrows", "move the outline over the grid"},
-                                  {"Return Space", "place a mark in the outlined cell"},
-                                  {"Ctrl+Z", "take back your last move"},
-                                  {"H", "outline the cell the Hard level would choose"},
-                                  {"Ctrl+N", "new game (Restart / Play Again)"},
-                                  {"Ctrl+Q", "quit"},
-                                  {"F1", "show or hide this list"}},
+    keys_ = new common::GameKeys(this, tr("Gridmark keys"),
+                                 {{tr("1 to 9"), tr("place a mark in the cell where the number pad has it")},
+                                  {tr("Arrows"), tr("move the outline over the grid")},
+                                  {tr("Return Space"), tr("place a mark in the outlined cell")},
+                                  {tr("Ctrl+Z"), tr("take back your last move")},
+                                  {QStringLiteral("H"), tr("outline the cell the Hard level would choose")},
+                                  {tr("Ctrl+N"), tr("new game (Restart / Play Again)")},
+                                  {tr("Ctrl+Q"), tr("quit")},
+                                  {QStringLiteral("F1"), tr("show or hide this list")}},
                                  [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(reset_button);
     show();
@@ -162,19 +162,19 @@ void Gridmark::show_outcome() {
     switch (game_.outcome()) {
     case gridmark::Outcome::Playing:
         result_label->clear();
-        reset_button->setText(QStringLiteral("Restart"));
+        reset_button->setText(tr("Restart"));
         return;
     case gridmark::Outcome::CrossWins:
-        result_label->setText(QStringLiteral("X Wins!"));
+        result_label->setText(tr("X Wins!"));
         break;
     case gridmark::Outcome::NoughtWins:
-        result_label->setText(QStringLiteral("O Wins!"));
+        result_label->setText(tr("O Wins!"));
         break;
     case gridmark::Outcome::Draw:
-        result_label->setText(QStringLiteral("It's a Draw!"));
+        result_label->setText(tr("It's a Draw!"));
         break;
     }
-    reset_button->setText(QStringLiteral("Play Again"));
+    reset_button->setText(tr("Play Again"));
 }
 
 void Gridmark::start_bot_reply() {

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Gridmark</name>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Gridmark keys</source>
+        <translation>Gridmark-Tasten</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1 bis 9</translation>
+    </message>
+    <message>
+        <source>place a mark in the cell where the number pad has it</source>
+        <translation>Zeichen in das Feld setzen, das dem Ziffernblock entspricht</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the outline over the grid</source>
+        <translation>Rahmen über das Gitter bewegen</translation>
+    </message>
+    <message>
+        <source>Return Space</source>
+        <translation>Eingabe Leertaste</translation>
+    </message>
+    <message>
+        <source>place a mark in the outlined cell</source>
+        <translation>Zeichen in das umrahmte Feld setzen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move</source>
+        <translation>eigenen letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>outline the cell the Hard level would choose</source>
+        <translation>Feld umrahmen, das die Stufe Schwer wählen würde</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart / Play Again)</source>
+        <translation>neues Spiel (Neustart / Neue Runde)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>diese Liste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>X Wins!</source>
+        <translation>X gewinnt!</translation>
+    </message>
+    <message>
+        <source>O Wins!</source>
+        <translation>O gewinnt!</translation>
+    </message>
+    <message>
+        <source>It's a Draw!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Neue Runde</translation>
+    </message>
+</context>
+<context>
     <name>Plopline</name>
     <message>
         <source>Red Player Wins!</source>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Gridmark</name>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Gridmark keys</source>
+        <translation>Teclas de Gridmark</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1 a 9</translation>
+    </message>
+    <message>
+        <source>place a mark in the cell where the number pad has it</source>
+        <translation>poner una marca en la casilla que indica el teclado numérico</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>move the outline over the grid</source>
+        <translation>mover el recuadro por la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Return Space</source>
+        <translation>Intro Espacio</translation>
+    </message>
+    <message>
+        <source>place a mark in the outlined cell</source>
+        <translation>poner una marca en la casilla recuadrada</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move</source>
+        <translation>deshacer tu última jugada</translation>
+    </message>
+    <message>
+        <source>outline the cell the Hard level would choose</source>
+        <translation>recuadrar la casilla que elegiría el nivel Difícil</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart / Play Again)</source>
+        <translation>partida nueva (Reiniciar / Jugar otra vez)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>mostrar u ocultar esta lista</translation>
+    </message>
+    <message>
+        <source>X Wins!</source>
+        <translation>¡Gana X!</translation>
+    </message>
+    <message>
+        <source>O Wins!</source>
+        <translation>¡Gana O!</translation>
+    </message>
+    <message>
+        <source>It's a Draw!</source>
+        <translation>¡Empate!</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+</context>
+<context>
     <name>Plopline</name>
     <message>
         <source>Red Player Wins!</source>

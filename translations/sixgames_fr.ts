@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Gridmark</name>
+    <message>
+        <source>Restart</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Gridmark keys</source>
+        <translation>Touches de Gridmark</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1 à 9</translation>
+    </message>
+    <message>
+        <source>place a mark in the cell where the number pad has it</source>
+        <translation>poser une marque dans la case placée comme sur le pavé numérique</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>move the outline over the grid</source>
+        <translation>déplacer le cadre sur la grille</translation>
+    </message>
+    <message>
+        <source>Return Space</source>
+        <translation>Entrée Espace</translation>
+    </message>
+    <message>
+        <source>place a mark in the outlined cell</source>
+        <translation>poser une marque dans la case encadrée</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back your last move</source>
+        <translation>annuler votre dernier coup</translation>
+    </message>
+    <message>
+        <source>outline the cell the Hard level would choose</source>
+        <translation>encadrer la case que choisirait le niveau Difficile</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart / Play Again)</source>
+        <translation>nouvelle partie (Recommencer / Rejouer)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>afficher ou masquer cette liste</translation>
+    </message>
+    <message>
+        <source>X Wins!</source>
+        <translation>X gagne !</translation>
+    </message>
+    <message>
+        <source>O Wins!</source>
+        <translation>O gagne !</translation>
+    </message>
+    <message>
+        <source>It's a Draw!</source>
+        <translation>Match nul !</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+</context>
+<context>
     <name>Plopline</name>
     <message>
         <source>Red Player Wins!</source>

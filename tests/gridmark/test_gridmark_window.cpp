@@ -1,5 +1,6 @@
 #include "common/random.h"
 #include "common/start_menu.h"
+#include "tests/fixtures.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -110,6 +111,42 @@ private slots:
         start_game(w, "Local");
         press_at(w, pos);
         QCOMPARE(grid_of(w), grid);
+    }
+
+    // The player's language reaches every text of the window; without a catalogue, English as written.
+    void texts_follow_the_players_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // Restart, Menu, Play, Exit, X wins, Play Again
+        QTest::newRow("English") << "en"
+                                 << QStringList{"Restart", "Menu", "Play", "Exit", "X Wins!", "Play Again"};
+        QTest::newRow("German") << "de" << QStringList{"Neustart", "Menü",       "Spielen",
+                                                       "Beenden",  "X gewinnt!", "Neue Runde"};
+        QTest::newRow("French") << "fr" << QStringList{"Recommencer", "Menu",      "Jouer",
+                                                       "Quitter",     "X gagne !", "Rejouer"};
+        QTest::newRow("Spanish") << "es" << QStringList{"Reiniciar", "Menú",     "Jugar",
+                                                        "Salir",     "¡Gana X!", "Jugar otra vez"};
+    }
+    void texts_follow_the_players_language() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const QByteArray code = language.toLatin1();
+        fixtures::Language chosen(code.constData());
+        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        Gridmark w;
+        QCOMPARE(w.reset_button->text(), texts[0]);
+        QCOMPARE(w.menu_button()->text(), texts[1]);
+        QVERIFY2(menu_entry(w, texts[2]), qPrintable(texts[2]));
+        QVERIFY2(menu_entry(w, texts[3]), qPrintable(texts[3]));
+        w.set_difficulty("Local");
+        w.toggle_menu();
+        set_grid(w, "XX. OO. ...");
+        press_at(w, centre_of(0, 2));
+        QCOMPARE(w.result_label->text(), texts[4]);
+        QCOMPARE(w.reset_button->text(), texts[5]);
+        // No text is cut off by its button.
+        for (QPushButton* button : {w.reset_button, w.menu_button()})
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
+                     qPrintable(button->text()));
     }
 
     void local_play_alternates_marks_and_starts_no_timer() {

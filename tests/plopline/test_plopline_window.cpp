@@ -244,6 +244,10 @@ private slots:
         press_at(window, QPoint(column_x(3), 300));
         land(window);
         QCOMPARE(window.result_label->text(), texts[5]);
+        // No text is cut off by its button.
+        for (QPushButton* button : {window.restart_button, window.menu_button()})
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
+                     qPrintable(button->text()));
     }
 
     void column_from_x_data() {
