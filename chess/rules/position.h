@@ -1,7 +1,7 @@
 #pragma once
 
 // A chess position with its game record: the legal moves, playing and taking back moves, SAN,
-// FEN, and the end-of-game tests. Qt-free.
+// FEN, the end-of-game tests and the draws a player may claim. Qt-free.
 
 #include "chess/rules/types.h"
 
@@ -72,6 +72,19 @@ public:
     // Neither side can ever mate: no pawns, rooks or queens, and either at most one knight or bishop
     // on the board, or only bishops, all standing on squares of one colour.
     bool is_insufficient_material() const;
+
+    // Equal for two positions that count as the same for repetition: the same pieces on the same
+    // squares, the same side to move, the same castling rights and the same en passant capture (an
+    // en passant square that no pawn can legally take on counts as none). Positions that differ share
+    // it only by a hashing accident too rare to matter.
+    std::uint64_t repetition_key() const;
+    // How often the current position has occurred since the position was set up, now included.
+    int repetitions() const;
+    // A draw may be claimed: the position has occurred three times.
+    bool is_threefold_repetition() const;
+    // A draw may be claimed: fifty moves by each side, a half-move clock of 100, without a capture or
+    // a pawn move.
+    bool is_fifty_moves() const;
 
     // Standard algebraic notation of a legal move in this position: "e4", "exd5", "Nbd7", "R1e2",
     // "Qh4xe1", "O-O", "O-O-O", "e8=Q", "dxe8=N+", "Qxf7#". En passant is written like any pawn

@@ -58,6 +58,18 @@ private slots:
         QTest::newRow("promotion") << "8/P7/8/8/8/8/8/k2K4 w - - 0 1"
                                    << "a7a8q"
                                    << "a8=Q+";
+        QTest::newRow("under-promotion to a knight with check") << "8/4P3/3k4/8/8/8/8/K7 w - - 0 1"
+                                                                << "e7e8n"
+                                                                << "e8=N+";
+        QTest::newRow("under-promotion to a rook with mate") << "7k/5P2/6K1/8/8/8/8/8 w - - 0 1"
+                                                             << "f7f8r"
+                                                             << "f8=R#";
+        QTest::newRow("under-promotion to a bishop, quiet") << "7k/5P2/6K1/8/8/8/8/8 w - - 0 1"
+                                                            << "f7f8b"
+                                                            << "f8=B";
+        QTest::newRow("under-promotion taking, with check") << "5r2/6Pk/8/8/8/8/8/K7 w - - 0 1"
+                                                            << "g7f8n"
+                                                            << "gxf8=N+";
         QTest::newRow("under-promotion") << "8/P7/8/8/8/8/8/k1K5 w - - 0 1"
                                          << "a7a8n"
                                          << "a8=N";
