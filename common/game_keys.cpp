@@ -90,6 +90,14 @@ void GameKeys::set_new_game_button(QPushButton* button) {
     new_game_button_ = button;
 }
 
+void GameKeys::set_undo(std::function<void()> undo) {
+    undo_ = std::move(undo);
+}
+
+void GameKeys::set_covered(std::function<bool()> covered) {
+    covered_ = std::move(covered);
+}
+
 bool GameKeys::help_shown() const {
     return help_->isVisible();
 }
@@ -137,6 +145,12 @@ bool GameKeys::handle(QKeyEvent& key) {
     if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_N) {
         if (new_game_button_ && new_game_button_->isVisible() && new_game_button_->isEnabled())
             new_game_button_->click();
+        return true;
+    }
+    if (covered_ && covered_())
+        return false;
+    if (undo_ && modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
+        undo_();
         return true;
     }
     return handler_ ? handler_(key) : false;

@@ -10,6 +10,7 @@
 //                 also closes it; while it shows, no other key reaches the game)
 //   Ctrl+Q        closes the window
 //   Ctrl+N        clicks the game's new-game button, while that button is visible and enabled
+//   Ctrl+Z        takes back a move, in the games that offer it
 //   anything else goes to the game's handler; a press it does not use goes on as it would anyway
 
 #include <QObject>
@@ -38,6 +39,11 @@ public:
              std::function<bool(QKeyEvent&)> handler = {});
 
     void set_new_game_button(QPushButton* button);
+    // Ctrl+Z runs `undo`.
+    void set_undo(std::function<void()> undo);
+    // While `covered` says so (a start menu over the game), Ctrl+Z and the game's own keys are left
+    // to the covering widgets, as they always were.
+    void set_covered(std::function<bool()> covered);
 
     // The overlay F1 shows; hidden until then.
     QWidget* help_overlay() const { return help_; }
@@ -55,6 +61,8 @@ private:
     QWidget* help_;
     QPushButton* new_game_button_ = nullptr;
     std::function<bool(QKeyEvent&)> handler_;
+    std::function<void()> undo_;
+    std::function<bool()> covered_;
 };
 
 } // namespace common

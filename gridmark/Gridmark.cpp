@@ -101,6 +101,9 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
                                   {QStringLiteral("F1"), tr("show or hide this list")}},
                                  [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(reset_button);
+    keys_->set_undo([this] { undo_move(); });
+    // Under the start menu the keys stay with its buttons, as they always have.
+    keys_->set_covered([this] { return !menu_screen()->isHidden(); });
     show();
 }
 
@@ -262,15 +265,7 @@ void Gridmark::show_hint() {
 }
 
 bool Gridmark::key_pressed(QKeyEvent& key) {
-    // Under the start menu the keys stay with its buttons, as they always have.
-    if (!menu_screen()->isHidden())
-        return false;
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
-        undo_move();
-        return true;
-    }
-    if (modifiers != Qt::NoModifier)
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     switch (key.key()) {
     case Qt::Key_Left:

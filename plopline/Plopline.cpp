@@ -118,6 +118,9 @@ Plopline::Plopline(QWidget* parent)
                                  {QStringLiteral("F1"), tr("show or hide this list")}},
                                 [this](QKeyEvent& key) { return key_pressed(key); });
     keys->set_new_game_button(restart_button);
+    keys->set_undo([this] { undo_move(); });
+    // Under the start menu the keys stay with its buttons, as they always have.
+    keys->set_covered([this] { return !menu_screen()->isHidden(); });
 }
 
 int Plopline::get_column_from_position(int x) const {
@@ -320,15 +323,7 @@ void Plopline::set_difficulty(const QString& level) {
 }
 
 bool Plopline::key_pressed(QKeyEvent& key) {
-    // Under the start menu the keys stay with its buttons, as they always have.
-    if (!menu_screen()->isHidden())
-        return false;
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
-        undo_move();
-        return true;
-    }
-    if (modifiers != Qt::NoModifier)
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     switch (key.key()) {
     case Qt::Key_Left:

@@ -131,6 +131,36 @@ private slots:
         QCOMPARE(seen, 0);
     }
 
+    void ctrl_z_undoes_and_a_cover_leaves_the_game_keys_alone() {
+        Window window;
+        int undos = 0;
+        int seen = 0;
+        bool covered = false;
+        common::GameKeys keys(&window, "Keys", {}, [&](QKeyEvent&) {
+            ++seen;
+            return true;
+        });
+        keys.set_undo([&] { ++undos; });
+        keys.set_covered([&] { return covered; });
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QCOMPARE(undos, 1);
+        QCOMPARE(seen, 1);
+        QCOMPARE(window.own_keys, std::vector<int>{Qt::Key_Control}); // a bare modifier goes on
+        window.own_keys.clear();
+
+        covered = true;
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QCOMPARE(undos, 1);
+        QCOMPARE(seen, 1);
+        QCOMPARE(window.own_keys, (std::vector<int>{Qt::Key_Control, Qt::Key_Z, Qt::Key_Space}));
+        // The keys every window shares still work under a cover.
+        QTest::keyClick(&window, Qt::Key_F1);
+        QVERIFY(keys.help_shown());
+    }
+
     void ctrl_q_closes_the_window() {
         Window window;
         common::GameKeys keys(&window, "Keys", {});
