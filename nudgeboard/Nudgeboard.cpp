@@ -4,6 +4,7 @@
 #include "common/game_keys.h"
 #include "common/random.h"
 #include "common/window.h"
+#include "nudgeboard/optimal_solver.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -34,7 +35,10 @@ const QColor MOVES_COLOUR(60, 120, 255);
 const QColor TEXT_COLOUR(232, 232, 232);
 const QColor BLANK_COLOUR(138, 43, 226);
 const QColor OVERLAY_COLOUR(128, 128, 128);
+// The hint's mark and par share a colour: both come from a shortest solution.
 const QColor HINT_COLOUR(255, 217, 102);
+// Par sits left of the move counter, on its baseline, in the margin beside the grid.
+constexpr int PAR_RIGHT = GRID_ORIGINX - 20;
 constexpr int HINT_PEN = 6;
 constexpr int HINT_INSET = 10; // from the cell's edge to the middle of the mark's line
 
@@ -76,7 +80,8 @@ Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
 
     keys = new common::GameKeys(this, "Nudgeboard keys",
                                 {{"Arrow keys", "slide the tile beside the gap into it"},
-                                 {"H", "mark the tile to move first"},
+                                 {"H", "mark the first tile to move in a shortest solution"},
+                                 {"B", "show par: the fewest moves that solve this position"},
                                  {"Ctrl+N", "new game (Reset)"},
                                  {"Ctrl+Q", "quit"},
                                  {"F1", "show or hide this list"}},
@@ -89,9 +94,10 @@ Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
 Nudgeboard::~Nudgeboard() {
     // The searches post their results to this window: they end before any of it goes.
     solver.cancel();
-    hinter.cancel();
+    shortest.cancel();
+    shortest_stale = true;
     solver.wait();
-    hinter.wait();
+    shortest.wait();
 }
 
 void Nudgeboard::initUI() {
@@ -140,6 +146,12 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     painter.setPen(TEXT_COLOUR);
     painter.drawText(QPoint(372, 45), QString("Time: %1.%2 seconds").arg(seconds).arg(tenths));
     painter.drawText(QPoint(264, 742), "Order the cells chronologically to win!");
+    if (par) {
+        const QString text = QString("Par: %1").arg(*par);
+        painter.setPen(HINT_COLOUR);
+        painter.drawText(QPoint(PAR_RIGHT - painter.fontMetrics().horizontalAdvance(text), 45), text);
+        painter.setPen(TEXT_COLOUR);
+    }
 
     QFont numbers("Montserrat Bold", 20);
     numbers.setBold(true);
@@ -210,6 +222,10 @@ bool Nudgeboard::key_pressed(QKeyEvent& key) {
         show_hint();
         return true;
     }
+    if (key.key() == Qt::Key_B) {
+        show_par();
+        return true;
+    }
     return false;
 }
 
@@ -238,24 +254,69 @@ void Nudgeboard::slide_by_key(Direction direction) {
 void Nudgeboard::position_changed() {
     ++position_serial;
     hint_cell.reset();
+    par.reset();
+    hint_wanted = false;
+    par_wanted = false;
+    shortest_path.reset();
+    shortest_stale = true;
 }
 
 void Nudgeboard::show_hint() {
-    if (solving || game.won() || hint_cell || hinter.running())
+    // Refused where a move is: nothing to hint during Solve or after a win.
+    if (solving || game.won())
         return;
-    hinter.start([this, start = game.board(), serial = position_serial](const std::atomic<bool>& cancel) {
-        std::optional<Path> path = a_star_search(start, &cancel);
+    hint_wanted = true;
+    ask_for_shortest();
+}
+
+void Nudgeboard::show_par() {
+    if (solving || game.won())
+        return;
+    par_wanted = true;
+    ask_for_shortest();
+}
+
+void Nudgeboard::ask_for_shortest() {
+    if (shortest_path) {
+        show_shortest();
+        return;
+    }
+    // One search at a time; a stale one still stopping hands over to this position when it ends.
+    if (shortest.running())
+        return;
+    shortest_stale = false;
+    shortest.start([this, start = game.board(), serial = position_serial,
+                    groups = partition](const std::atomic<bool>& closing) {
+        std::optional<Path> path;
+        if (const auto databases = shared_databases(groups, &closing))
+            path = optimal_search(start, *databases, &shortest_stale);
         QMetaObject::invokeMethod(
-            this, [this, serial, path = std::move(path)] { hint_found(serial, path); }, Qt::QueuedConnection);
+            this, [this, serial, path = std::move(path)] { shortest_found(serial, path); },
+            Qt::QueuedConnection);
     });
 }
 
-void Nudgeboard::hint_found(int serial, const std::optional<Path>& path) {
-    hinter.wait();
-    // A move made meanwhile makes the answer stale; an empty path means nothing is left to move.
-    if (serial != position_serial || !path || path->empty() || game.won() || solving)
+void Nudgeboard::shortest_found(int serial, const std::optional<Path>& path) {
+    shortest.wait();
+    if (serial != position_serial) {
+        if (hint_wanted || par_wanted)
+            ask_for_shortest();
         return;
-    hint_cell = Cell{path->front() / CELL_COUNT, path->front() % CELL_COUNT};
+    }
+    // Nothing comes back only when the window closed meanwhile.
+    if (!path)
+        return;
+    shortest_path = path;
+    show_shortest();
+}
+
+void Nudgeboard::show_shortest() {
+    if (solving || game.won())
+        return;
+    if (hint_wanted && !shortest_path->empty())
+        hint_cell = Cell{shortest_path->front() / CELL_COUNT, shortest_path->front() % CELL_COUNT};
+    if (par_wanted)
+        par = static_cast<int>(shortest_path->size());
     update();
 }
 
@@ -267,7 +328,8 @@ void Nudgeboard::mouseMoveEvent(QMouseEvent* event) {
 void Nudgeboard::closeEvent(QCloseEvent* event) {
     // A closed window may live on (a dialog's parent, a test); its searches have nobody to play for.
     solver.cancel();
-    hinter.cancel();
+    shortest.cancel();
+    shortest_stale = true;
     QWidget::closeEvent(event);
 }
 
@@ -291,8 +353,15 @@ void Nudgeboard::display_solution() {
 
 void Nudgeboard::wait_for_search() {
     solver.wait();
-    hinter.wait();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void Nudgeboard::wait_for_shortest() {
+    // A stale search hands over to a new one when its answer comes in: wait for that one too.
+    do {
+        shortest.wait();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    } while (shortest.running());
 }
 
 void Nudgeboard::search_finished(std::optional<Path> path) {

@@ -9,6 +9,8 @@
 #include "doublix/solver.h"
 #include "gridmark/board.h"
 #include "gridmark/bot.h"
+#include "nudgeboard/optimal_solver.h"
+#include "nudgeboard/pattern_database.h"
 #include "nudgeboard/puzzle.h"
 #include "nudgeboard/solver.h"
 #include "plopline/board.h"
@@ -21,6 +23,8 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,13 +77,17 @@ std::array<int, 16> sixteen_values(const Args& args, const std::string& what) {
     return values;
 }
 
-std::string puzzle(const Args& args) {
+nudgeboard::Board puzzle_board(const Args& args) {
     const auto order = sixteen_values(args, "a sliding-puzzle board");
     if (!nudgeboard::is_permutation(order))
         throw InputError("the board must hold each of 0 to 15 exactly once");
     if (!nudgeboard::is_solvable(order))
         throw InputError("the board cannot be solved: it is an odd permutation of the goal");
-    const auto path = nudgeboard::a_star_search(nudgeboard::board_from_order(order));
+    return nudgeboard::board_from_order(order);
+}
+
+// The cells the blank moves into, separated by spaces; empty for the goal.
+std::string path_line(const std::optional<nudgeboard::Path>& path) {
     if (!path)
         throw InputError("the solver found no path");
     std::string line;
@@ -89,6 +97,42 @@ std::string puzzle(const Args& args) {
         line += std::to_string(p);
     }
     return line;
+}
+
+std::string puzzle(const Args& args) {
+    return path_line(nudgeboard::a_star_search(puzzle_board(args)));
+}
+
+// The pattern databases take seconds to build; with no numbers the boards come one a line from
+// standard input, so that a batch builds them once. Blank lines are skipped; a bad board stops the
+// batch with its line number, and nothing is printed.
+std::string par(const Args& args) {
+    if (!args.empty()) {
+        const nudgeboard::Board board = puzzle_board(args);
+        return path_line(
+            nudgeboard::optimal_search(board, *nudgeboard::shared_databases(nudgeboard::STANDARD_PARTITION)));
+    }
+    std::string answers;
+    int boards = 0;
+    std::string text;
+    for (int number = 1; std::getline(std::cin, text); ++number) {
+        std::istringstream line(text);
+        const Args words{std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
+        if (words.empty())
+            continue;
+        try {
+            const nudgeboard::Board board = puzzle_board(words);
+            const auto databases = nudgeboard::shared_databases(nudgeboard::STANDARD_PARTITION);
+            if (boards++ > 0)
+                answers += '\n';
+            answers += path_line(nudgeboard::optimal_search(board, *databases));
+        } catch (const InputError& error) {
+            throw InputError("line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+    if (boards == 0)
+        throw InputError("no boards on standard input");
+    return answers;
 }
 
 std::string fourinarow(const Args& args) {
@@ -220,6 +264,10 @@ struct Command {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"puzzle", "V1 ... V16", "the blank's moves that solve a sliding-puzzle board (0 = blank)", puzzle},
+        {"par", "[V1 ... V16]",
+         "the blank's moves of a shortest solution, as puzzle prints them; with no numbers, a board a line "
+         "from standard input and a path a line back",
+         par},
         {"fourinarow", "LEVEL CELLS",
          "the computer's column (LEVEL Easy, Medium, Hard or Master; 42 cells 0/1/2, top row first)",
          fourinarow},

@@ -1,6 +1,7 @@
 #include "common/game_keys.h"
 #include "common/random.h"
 #include "nudgeboard/Nudgeboard.h"
+#include "nudgeboard/optimal_solver.h"
 #include "window_fixtures.h"
 
 #include <QPushButton>
@@ -11,10 +12,9 @@ using namespace nudgeboard_test;
 
 namespace {
 
-// Tile 10 one cell below its place, the blank where it belongs: the weighted search's path starts
-// by moving the blank down.
+// Tile 10 one cell below its place, the blank where it belongs.
 const Order TEN_BELOW{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 11, 12, 13, 10, 14, 15};
-// The worked case where the weighted search takes 15 moves and 13 suffice.
+// The worked case where Solve's weighted search takes 15 moves and 13 suffice.
 const Order FIFTEEN_MOVES{1, 2, 3, 4, 13, 5, 7, 8, 6, 9, 11, 12, 10, 14, 0, 15};
 
 const QColor HINT_COLOUR(255, 217, 102);
@@ -23,6 +23,7 @@ const QColor HINT_COLOUR(255, 217, 102);
 // (the path found and not yet played), "won" (start must be the goal), "help" (the key list shows)
 // or "focus on Solve".
 void prepare(Nudgeboard& w, const Order& start, const QString& state, int moves = 0) {
+    w.partition = QUICK_PARTITION;
     w.game = Game(board_from_order(start), moves);
     if (state == "solving") {
         w.display_solution();
@@ -47,6 +48,19 @@ QWidget* key_target(Nudgeboard& w, const QString& state) {
 // The colour in the middle of the left edge of a cell's hint mark.
 QColor mark_pixel(Nudgeboard& w, Cell cell) {
     return w.grab().toImage().pixelColor(192 + 160 * cell.col + 10, 60 + 160 * cell.row + 80);
+}
+
+// Where par may show: the margin left of the grid, above its top edge, clear of all text.
+const QRect PAR_SPACE(0, 0, 192, 60);
+
+// The pixels of two pictures that differ, as the rectangle around them (empty when none do).
+QRect difference(const QImage& a, const QImage& b) {
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
 }
 
 } // namespace
@@ -117,20 +131,21 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::newRow("two from the goal") << TWO_FROM_GOAL << 3 << 2;
         QTest::newRow("ten below its place") << TEN_BELOW << 3 << 1;
-        QTest::newRow("fifteen moves by the weighted search") << FIFTEEN_MOVES << 2 << 2;
+        QTest::newRow("13 moves, where Solve takes 15") << FIFTEEN_MOVES << 3 << 1;
     }
-    // H marks the tile that the solver's path moves first, and moves and counts nothing.
+    // H marks the tile that a shortest solution moves first, and moves and counts nothing.
     void hint() {
         QFETCH(Order, start);
         QFETCH(int, row);
         QFETCH(int, col);
         Nudgeboard w;
-        w.game = Game(board_from_order(start));
+        prepare(w, start, "playing");
         QCOMPARE(mark_pixel(w, {row, col}), QColor(100, 100, 100));
         QTest::keyClick(&w, Qt::Key_H);
-        w.wait_for_search();
+        w.wait_for_shortest();
         QCOMPARE(w.hint_cell, std::optional<Cell>(Cell{row, col}));
-        const std::optional<Path> path = a_star_search(board_from_order(start));
+        const std::optional<Path> path =
+            optimal_search(board_from_order(start), *shared_databases(QUICK_PARTITION));
         QVERIFY(path && !path->empty());
         QCOMPARE(path->front(), row * CELL_COUNT + col);
         QCOMPARE(flatten(w.game.board()), start);
@@ -153,9 +168,9 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, clears);
         Nudgeboard w;
-        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        prepare(w, TWO_FROM_GOAL, "playing");
         QTest::keyClick(&w, Qt::Key_H);
-        w.wait_for_search();
+        w.wait_for_shortest();
         QVERIFY(w.hint_cell.has_value());
         if (action == "Left")
             QTest::keyClick(&w, Qt::Key_Left);
@@ -180,10 +195,10 @@ private slots:
     // An answer that arrives after a move is for a position that is gone.
     void hint_after_a_move_is_dropped() {
         Nudgeboard w;
-        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        prepare(w, TWO_FROM_GOAL, "playing");
         QTest::keyClick(&w, Qt::Key_H);
         QTest::keyClick(&w, Qt::Key_Left);
-        w.wait_for_search();
+        w.wait_for_shortest();
         QVERIFY(!w.hint_cell.has_value());
         QCOMPARE(flatten(w.game.board()), ONE_FROM_GOAL);
     }
@@ -204,10 +219,110 @@ private slots:
         Nudgeboard w;
         prepare(w, start, state);
         QTest::keyClick(&w, Qt::Key_H, Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!w.hint_running());
-        w.wait_for_search();
+        QVERIFY(!w.shortest_running());
+        w.wait_for_shortest();
         QVERIFY(!w.hint_cell.has_value());
         QCOMPARE(flatten(w.game.board()), start);
+    }
+
+    void par_data() {
+        QTest::addColumn<Order>("start");
+        QTest::addColumn<int>("par");
+        QTest::newRow("two from the goal") << TWO_FROM_GOAL << 2;
+        QTest::newRow("13 moves, where Solve takes 15") << FIFTEEN_MOVES << 13;
+        QTest::newRow("dealt as the goal") << GOAL << 0;
+    }
+    // B shows the fewest moves that solve the position, in the margin and nowhere else, and
+    // changes nothing of the game.
+    void par() {
+        QFETCH(Order, start);
+        QFETCH(int, par);
+        Nudgeboard w;
+        prepare(w, start, "playing");
+        const QImage before = w.grab().toImage();
+        QTest::keyClick(&w, Qt::Key_B);
+        w.wait_for_shortest();
+        QCOMPARE(w.par, std::optional<int>(par));
+        const QRect changed = difference(before, w.grab().toImage());
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(PAR_SPACE.contains(changed), qPrintable(QString("par drawn over %1,%2 %3x%4")
+                                                             .arg(changed.x())
+                                                             .arg(changed.y())
+                                                             .arg(changed.width())
+                                                             .arg(changed.height())));
+        QCOMPARE(flatten(w.game.board()), start);
+        QCOMPARE(w.game.moves(), 0);
+        QVERIFY(!w.hint_cell.has_value()); // B shows par alone
+    }
+
+    void par_goes_at_the_next_move() {
+        Nudgeboard w;
+        prepare(w, TWO_FROM_GOAL, "playing");
+        const QImage before = w.grab().toImage();
+        QTest::keyClick(&w, Qt::Key_B);
+        w.wait_for_shortest();
+        QCOMPARE(w.par, std::optional<int>(2));
+        QTest::keyClick(&w, Qt::Key_Left);
+        QVERIFY(!w.par.has_value());
+        QVERIFY(!PAR_SPACE.intersects(difference(before, w.grab().toImage())));
+        // Asked again, it is the new position's.
+        QTest::keyClick(&w, Qt::Key_B);
+        w.wait_for_shortest();
+        QCOMPARE(w.par, std::optional<int>(1));
+    }
+
+    // H and B read one shortest solution: the second key needs no search of its own.
+    void hint_and_par_share_a_search() {
+        Nudgeboard w;
+        prepare(w, FIFTEEN_MOVES, "playing");
+        QTest::keyClick(&w, Qt::Key_H);
+        w.wait_for_shortest();
+        QTest::keyClick(&w, Qt::Key_B);
+        QVERIFY(!w.shortest_running());
+        QCOMPARE(w.par, std::optional<int>(13));
+        QCOMPARE(w.hint_cell, std::optional<Cell>(Cell{3, 1}));
+    }
+
+    void par_refused_data() {
+        QTest::addColumn<Order>("start");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("during Solve") << TWO_FROM_GOAL << "solving" << int(Qt::NoModifier);
+        QTest::newRow("after a win") << GOAL << "won" << int(Qt::NoModifier);
+        QTest::newRow("while the key list shows") << TWO_FROM_GOAL << "help" << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+B") << TWO_FROM_GOAL << "playing" << int(Qt::ControlModifier);
+    }
+    void par_refused() {
+        QFETCH(Order, start);
+        QFETCH(QString, state);
+        QFETCH(int, modifiers);
+        Nudgeboard w;
+        prepare(w, start, state);
+        QTest::keyClick(&w, Qt::Key_B, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!w.shortest_running());
+        w.wait_for_shortest();
+        QVERIFY(!w.par.has_value());
+    }
+
+    void closing_stops_the_shortest_search_data() {
+        QTest::addColumn<bool>("full_tables");
+        // The full tables take seconds to build, the more so in a debug build: closing stops that.
+        QTest::newRow("while the tables build") << true;
+        // The quick tables guide a search of a dealt position poorly: it would run for minutes.
+        QTest::newRow("while the search runs") << false;
+    }
+    void closing_stops_the_shortest_search() {
+        QFETCH(bool, full_tables);
+        Nudgeboard w;
+        if (!full_tables)
+            w.partition = QUICK_PARTITION;
+        QTest::keyClick(&w, Qt::Key_B);
+        QVERIFY(w.shortest_running());
+        w.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.shortest_running(), 10000);
+        w.wait_for_shortest();
+        QVERIFY(!w.par.has_value());
+        QVERIFY(!w.shortest_running());
     }
 
     void ctrl_n_data() {

@@ -16,6 +16,11 @@ inline const nudgeboard::Order ONE_FROM_GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 
 // Two slides from the goal: the blank at position 13.
 inline const nudgeboard::Order TWO_FROM_GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15};
 
+// Pattern databases of four small groups, built in moments even in a sanitizer build: what the
+// tests give the window for H and B, so that none of them waits for the full tables.
+inline const nudgeboard::Partition QUICK_PARTITION = {
+    {1, 2, 5, 6}, {3, 4, 7, 8}, {9, 10, 13, 14}, {11, 12, 15}};
+
 inline QPoint centre_of(int row, int col) {
     return {192 + 160 * col + 80, 60 + 160 * row + 80};
 }

@@ -3,6 +3,7 @@
 #include "common/random.h"
 #include "common/window.h"
 #include "nudgeboard/Nudgeboard.h"
+#include "tests/nudgeboard/window_fixtures.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -41,9 +42,10 @@ QPoint in_line_with_the_blank(monkey::Monkey& m, const Board& board) {
             GRID_ORIGINY + CELL_SIZE * row + m.uniform(0, CELL_SIZE - 1)};
 }
 
-// A search (Solve's or the hint's) has been asked for and its answer has not come back yet.
+// Solve's search has been asked for and its path has not come back yet. The search for a shortest
+// solution (H, B) is not waited for: it moves nothing, and the next move makes it give up.
 bool searching(const Nudgeboard& w) {
-    return (w.solving && !w.solution_timer->isActive()) || w.hint_running();
+    return w.solving && !w.solution_timer->isActive();
 }
 
 // Everything that must hold between two events; empty when it all holds.
@@ -114,6 +116,7 @@ private slots:
         monkey::DialogCloser closer(m);
 
         Nudgeboard w;
+        w.partition = nudgeboard_test::QUICK_PARTITION;
         QVERIFY(monkey::show_window(w));
         int slides = 0;
         int searches = 0;
