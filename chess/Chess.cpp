@@ -62,27 +62,34 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
     connect(control_panel, &ChessControlPanel::undo_move_clicked, this, &ChessMainWindow::undo_move);
     connect(engine_, &UciEngine::move_found, this, &ChessMainWindow::computer_moved);
     connect(engine_, &UciEngine::failed, this, &ChessMainWindow::engine_failed);
+    connect(board_widget, &ChessGuiBoard::promotion_choice_changed, this, [this] { show_game(); });
     game_info->show_game(board_widget->position());
 
-    keys_ =
-        new common::GameKeys(this, tr("Chess keys"),
-                             {{tr("Ctrl+Z"), tr("take back a move (against the computer, your last move)")},
-                              {tr("Ctrl+F"), tr("turn the board round")},
-                              {tr("Ctrl+C"), tr("copy the game as PGN")},
-                              {tr("Ctrl+Shift+C"), tr("copy the position as FEN")},
-                              {tr("Ctrl+V"), tr("paste a game (PGN) or a position (FEN)")},
-                              {tr("Ctrl+S  Ctrl+O"), tr("save the game to a PGN file, open one")},
-                              {tr("Ctrl+E"), tr("the computer plays the side to move; again: it stops")},
-                              {tr("Ctrl+1 to Ctrl+5"), tr("the computer's strength, weakest to full")},
-                              {tr("Ctrl+N"), tr("new game")},
-                              {tr("Ctrl+Q"), tr("quit")},
-                              {tr("F1"), tr("show or hide this list")}},
-                             [this](QKeyEvent& key) { return key_pressed(key); });
+    keys_ = new common::GameKeys(
+        this, tr("Chess keys"),
+        {{tr("Ctrl+Z"), tr("take back a move (against the computer, your last move)")},
+         {tr("Ctrl+F"), tr("turn the board round")},
+         {tr("Ctrl+C"), tr("copy the game as PGN")},
+         {tr("Ctrl+Shift+C"), tr("copy the position as FEN")},
+         {tr("Ctrl+V"), tr("paste a game (PGN) or a position (FEN)")},
+         {tr("Ctrl+S  Ctrl+O"), tr("save the game to a PGN file, open one")},
+         {tr("Q  R  B  N"), tr("the piece your next promotion becomes; again: the queen")},
+         {tr("Left  Right"), tr("step back and forth through the game")},
+         {tr("Home  End"), tr("the start of the game; back to the game")},
+         {tr("Ctrl+D"), tr("claim a draw by repetition or by the fifty-move rule")},
+         {tr("Ctrl+E"), tr("the computer plays the side to move; again: it stops")},
+         {tr("Ctrl+1 to Ctrl+5"), tr("the computer's strength, weakest to full")},
+         {tr("Ctrl+N"), tr("new game")},
+         {tr("Ctrl+Q"), tr("quit")},
+         {tr("F1"), tr("show or hide this list")}},
+        [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(control_panel->new_game_btn);
 }
 
 bool ChessMainWindow::key_pressed(QKeyEvent& key) {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier)
+        return plain_key_pressed(key.key());
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key.key() == Qt::Key_C) {
         QGuiApplication::clipboard()->setText(position_as_fen());
         return true;
@@ -111,6 +118,9 @@ bool ChessMainWindow::key_pressed(QKeyEvent& key) {
     case Qt::Key_E:
         toggle_computer();
         return true;
+    case Qt::Key_D:
+        claim_draw();
+        return true;
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
@@ -123,9 +133,105 @@ bool ChessMainWindow::key_pressed(QKeyEvent& key) {
     }
 }
 
+bool ChessMainWindow::plain_key_pressed(int key) {
+    switch (key) {
+    case Qt::Key_Q:
+        choose_promotion(PieceType::Queen);
+        return true;
+    case Qt::Key_R:
+        choose_promotion(PieceType::Rook);
+        return true;
+    case Qt::Key_B:
+        choose_promotion(PieceType::Bishop);
+        return true;
+    case Qt::Key_N:
+        choose_promotion(PieceType::Knight);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        browse(key);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ChessMainWindow::choose_promotion(PieceType piece) {
+    board_widget->set_promotion_choice(board_widget->promotion_choice() == piece ? std::nullopt
+                                                                                 : std::optional(piece));
+}
+
+void ChessMainWindow::browse(int key) {
+    const std::size_t played = board_widget->position().move_stack().size();
+    const std::optional<std::size_t> shown = board_widget->shown_moves();
+    const std::size_t now = shown.value_or(played);
+    std::optional<std::size_t> next = shown;
+    if (key == Qt::Key_Left && now > 0)
+        next = now - 1;
+    else if (key == Qt::Key_Right && shown)
+        next = now + 1; // the game itself once it reaches the last move
+    else if (key == Qt::Key_Home && played > 0)
+        next = 0;
+    else if (key == Qt::Key_End)
+        next.reset();
+    if (next == shown)
+        return;
+    board_widget->show_moves(next);
+    show_game();
+}
+
+void ChessMainWindow::claim_draw() {
+    board_widget->show_moves(std::nullopt);
+    if (claim_)
+        return;
+    claim_ = claimable_draw(board_widget->position());
+    if (!claim_) {
+        show_game();
+        show_message(tr("No draw can be claimed: the position has not come three times, and fifty moves "
+                        "have not passed without a capture or a pawn move"));
+        return;
+    }
+    // The game is over: nobody moves until a move is taken back.
+    engine_->stop();
+    board_widget->set_accepting_clicks(false);
+    show_game();
+}
+
+QString ChessMainWindow::promotion_note(PieceType piece) {
+    switch (piece) {
+    case PieceType::Rook:
+        return tr(" (promote to rook)");
+    case PieceType::Bishop:
+        return tr(" (promote to bishop)");
+    case PieceType::Knight:
+        return tr(" (promote to knight)");
+    default:
+        return tr(" (promote to queen)");
+    }
+}
+
 void ChessMainWindow::show_game(ListScroll scroll) {
-    game_info->show_game(board_widget->position(), scroll,
-                         computer_thinking() ? tr(" (computer thinking…)") : QString());
+    PanelView view;
+    if (claim_)
+        view.status = claimed_draw_text(*claim_);
+    if (computer_thinking())
+        view.note += tr(" (computer thinking…)");
+    if (const auto piece = board_widget->promotion_choice())
+        view.note += promotion_note(*piece);
+    if (const auto shown = board_widget->shown_moves()) {
+        // Numbered as the list numbers the move shown last; 0 before the first.
+        int number = 0;
+        if (*shown > 0) {
+            Position before = board_widget->shown_position();
+            before.pop();
+            number = before.fullmove_number();
+            view.marked_move = *shown - 1;
+        }
+        view.note += tr(" (viewing move %1)").arg(number);
+    }
+    game_info->show_game(board_widget->position(), scroll, view);
 }
 
 void ChessMainWindow::handle_move_made() {
@@ -139,18 +245,24 @@ void ChessMainWindow::new_game() {
 
 void ChessMainWindow::start_game(Position position) {
     stop_computer();
+    claim_.reset();
     board_widget->set_position(std::move(position));
     show_game();
 }
 
 void ChessMainWindow::undo_move() {
-    if (!computer_side_) {
-        if (board_widget->undo_move())
-            show_game();
-        return;
-    }
     if (board_widget->position().move_stack().empty())
         return;
+    // Taking back a move ends a claimed draw with it.
+    if (claim_) {
+        claim_.reset();
+        board_widget->set_accepting_clicks(true);
+    }
+    if (!computer_side_) {
+        board_widget->undo_move();
+        show_game();
+        return;
+    }
     // Against the computer, back to the person's turn: the person's move its search answers, or
     // its reply and the person's move before that.
     const bool was_thinking = computer_thinking();
@@ -165,6 +277,7 @@ void ChessMainWindow::undo_move() {
 }
 
 void ChessMainWindow::toggle_computer() {
+    board_widget->show_moves(std::nullopt);
     if (computer_side_) {
         stop_computer();
     } else {
@@ -184,7 +297,7 @@ void ChessMainWindow::stop_computer() {
 
 void ChessMainWindow::let_computer_move() {
     const Position& game = board_widget->position();
-    if (!computer_side_ || game.side_to_move() != *computer_side_ || game.legal_moves().empty())
+    if (!computer_side_ || claim_ || game.side_to_move() != *computer_side_ || game.legal_moves().empty())
         return;
     board_widget->set_accepting_clicks(false);
     engine_->search(game);
@@ -212,11 +325,12 @@ QString ChessMainWindow::game_as_pgn() const {
     if (computer_side_)
         (*computer_side_ == Color::White ? header.white : header.black) = "Computer";
     const Position& game = board_widget->position();
-    return QString::fromStdString(write_pgn(game, header, game_result(game)));
+    return QString::fromStdString(write_pgn(game, header, claim_ ? "1/2-1/2" : game_result(game)));
 }
 
 QString ChessMainWindow::position_as_fen() const {
-    return QString::fromStdString(board_widget->position().fen());
+    // The position on the board, an earlier one while the game is browsed.
+    return QString::fromStdString(board_widget->shown_position().fen());
 }
 
 void ChessMainWindow::paste_text(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "chess/control_panel.h"
 #include "chess/game_info.h"
+#include "chess/game_text.h"
 #include "chess/gui_board.h"
 #include "chess/uci_engine.h"
 
@@ -51,7 +52,9 @@ public:
     std::optional<Color> computer_side() const { return computer_side_; }
     bool computer_thinking() const { return engine_->searching(); }
     UciEngine* engine() const { return engine_; }
-    // The message last shown (a bad paste or file, no engine), or none.
+    // The draw claimed with Ctrl+D, which ends the game until a move is taken back.
+    std::optional<DrawClaim> claimed_draw() const { return claim_; }
+    // The message last shown (a bad paste or file, no engine, no draw to claim), or none.
     QMessageBox* message_box() const { return message_box_; }
     common::GameKeys* keys() const { return keys_; }
 
@@ -61,9 +64,17 @@ public slots:
     void undo_move();
     // Ctrl+E: the computer takes the side to move, or hands its side back to people.
     void toggle_computer();
+    // Ctrl+D: claims a draw by repetition or by the fifty-move rule, or says that none holds.
+    void claim_draw();
 
 private:
     bool key_pressed(QKeyEvent& key);
+    bool plain_key_pressed(int key);
+    // Q, R, B, N: the piece of the next promotion, or back to the queen when pressed again.
+    void choose_promotion(PieceType piece);
+    // Left, Right, Home, End: through the positions of the game, and back to it.
+    void browse(int key);
+    static QString promotion_note(PieceType piece);
     void choose_file_to_save();
     void choose_file_to_open();
     // Asks the engine for a move when it is the computer's turn in a game still going on.
@@ -77,6 +88,7 @@ private:
 
     UciEngine* const engine_;
     std::optional<Color> computer_side_;
+    std::optional<DrawClaim> claim_;
     QMessageBox* message_box_ = nullptr;
     common::GameKeys* keys_ = nullptr;
 };

@@ -58,6 +58,12 @@ const char* const SCROLL_AREA_STYLE = "QScrollArea {"
                                       "  background: none;"
                                       "}";
 
+// The move shown while the game is browsed, marked as the selection on the board is.
+const char* const MARK_OPEN = "<span style=\"background-color: #ffcc00; color: #000000;\">";
+const char* const MARK_CLOSE = "</span>";
+// The list's top padding, from its style below.
+constexpr int LIST_PADDING = 4;
+
 const char* const MOVE_HISTORY_STYLE = "background-color: #333333;"
                                        "color: #ffffff;"
                                        "font-size: 18px;"
@@ -104,9 +110,14 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
     layout->addStretch();
 }
 
-void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const QString& status_note) {
+void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const PanelView& view) {
     move_list_ = numbered_move_list(position);
-    move_history_->setText(QString::fromStdString(join_lines(move_list_)));
+    if (view.marked_move) {
+        show_marked_list(position, *view.marked_move);
+    } else {
+        move_history_->setTextFormat(Qt::AutoText);
+        move_history_->setText(QString::fromStdString(join_lines(move_list_)));
+    }
     if (scroll == ListScroll::ToEnd) {
         // The scroll bar learns the list's new height only when the pending layout requests are
         // handled; without this the newest line would stay one step below the view.
@@ -114,8 +125,25 @@ void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const
         QScrollBar* bar = scroll_area_->verticalScrollBar();
         bar->setValue(bar->maximum());
     }
-    status_label_->setWordWrap(status_lines_ > 1 || !status_note.isEmpty());
-    status_label_->setText(QString::fromStdString(status_text(position)) + status_note);
+    status_label_->setWordWrap(status_lines_ > 1 || !view.note.isEmpty());
+    status_label_->setText(QString::fromStdString(view.status ? *view.status : status_text(position)) +
+                           view.note);
+}
+
+void ChessGameInfo::show_marked_list(const Position& position, std::size_t marked) {
+    const std::vector<std::string> entries = numbered_move_list(position, marked, MARK_OPEN, MARK_CLOSE);
+    std::size_t marked_line = 0;
+    std::string text;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].find(MARK_OPEN) != std::string::npos)
+            marked_line = i;
+        text += (i > 0 ? "<br>" : "") + entries[i];
+    }
+    move_history_->setTextFormat(Qt::RichText);
+    move_history_->setText(QString::fromStdString(text));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int line = move_history_->fontMetrics().lineSpacing();
+    scroll_area_->ensureVisible(0, LIST_PADDING + static_cast<int>(marked_line) * line + line / 2, 0, line);
 }
 
 void ChessGameInfo::set_status_lines(int lines) {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,16 @@ enum class ListScroll {
     ToEnd, // at the newest line, as after a move
 };
 
+// What the panel shows besides the game's own status and moves.
+struct PanelView {
+    // Shown instead of the position's own status (a claimed draw).
+    std::optional<std::string> status;
+    // Shown after the status.
+    QString note;
+    // The move marked in the list, 0 for the first played; the list then shows it.
+    std::optional<std::size_t> marked_move;
+};
+
 // The panel right of the board: the status line and the numbered list of the moves played, both
 // worked out from the game's position.
 class ChessGameInfo : public QWidget {
@@ -23,10 +35,10 @@ class ChessGameInfo : public QWidget {
 public:
     explicit ChessGameInfo(QWidget* parent = nullptr);
 
-    // Shows the game of `position`: whose turn it is or how the game ended, followed by
-    // `status_note`, and every move played.
+    // Shows the game of `position`: whose turn it is or how the game ended, and every move played,
+    // with what `view` adds.
     void show_game(const Position& position, ListScroll scroll = ListScroll::Keep,
-                   const QString& status_note = {});
+                   const PanelView& view = {});
     // With room for more than one line the status wraps where a note makes it long, and keeps the
     // height of `lines` lines while notes come and go, so that the list below stays put. With one,
     // it is the line it always was; a status with a note still wraps rather than widen the panel.
@@ -40,6 +52,9 @@ public:
     const std::vector<std::string>& move_list() const { return move_list_; }
 
 private:
+    // Shows the list with one move marked, and scrolls its line into view.
+    void show_marked_list(const Position& position, std::size_t marked);
+
     QLabel* status_label_;
     QLabel* history_label_;
     QScrollArea* scroll_area_;

@@ -38,16 +38,20 @@ void append_to_move_list(std::vector<std::string>& entries, int fullmove, Color 
         entries.back() += " " + std::string(san);
 }
 
-std::vector<std::string> numbered_move_list(const Position& position) {
+std::vector<std::string> numbered_move_list(const Position& position, std::optional<std::size_t> marked,
+                                            std::string_view open, std::string_view close) {
     // Walk back to where the game began, then replay it, writing each move before playing it.
     Position replay = position;
     while (replay.pop()) {
     }
     std::vector<std::string> entries;
     const std::vector<Move>& moves = position.move_stack();
-    for (const Move& move : moves) {
-        append_to_move_list(entries, replay.fullmove_number(), replay.side_to_move(), replay.san(move));
-        replay.push(move);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        std::string san = replay.san(moves[i]);
+        if (marked == i)
+            san = std::string(open) + san + std::string(close);
+        append_to_move_list(entries, replay.fullmove_number(), replay.side_to_move(), san);
+        replay.push(moves[i]);
     }
     return entries;
 }
@@ -60,6 +64,20 @@ std::string join_lines(const std::vector<std::string>& entries) {
         text += entries[i];
     }
     return text;
+}
+
+std::optional<DrawClaim> claimable_draw(const Position& position) {
+    if (position.legal_moves().empty())
+        return std::nullopt;
+    if (position.is_threefold_repetition())
+        return DrawClaim::Repetition;
+    if (position.is_fifty_moves())
+        return DrawClaim::FiftyMoves;
+    return std::nullopt;
+}
+
+std::string claimed_draw_text(DrawClaim claim) {
+    return claim == DrawClaim::Repetition ? "Draw by Repetition" : "Draw by Fifty-Move Rule";
 }
 
 } // namespace chess

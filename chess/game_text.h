@@ -6,6 +6,7 @@
 #include "chess/rules/position.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,22 @@ std::string last_move_san(const Position& position);
 void append_to_move_list(std::vector<std::string>& entries, int fullmove, Color mover, std::string_view san);
 
 // The numbered move list of every move played in a position, such as {"1. e4 e5", "2. Nf3"},
-// numbered on from the move number of the position the game began at.
-std::vector<std::string> numbered_move_list(const Position& position);
+// numbered on from the move number of the position the game began at. The SAN of move `marked`
+// (0 for the first move played), if given, stands between `open` and `close`.
+std::vector<std::string> numbered_move_list(const Position& position, std::optional<std::size_t> marked = {},
+                                            std::string_view open = {}, std::string_view close = {});
 
 // The entries one per line, as the window lists them.
 std::string join_lines(const std::vector<std::string>& entries);
+
+// The draws a player may claim.
+enum class DrawClaim { Repetition, FiftyMoves };
+
+// The draw the side to move may claim in a game still going on: threefold repetition, else fifty
+// moves without a capture or a pawn move; none when neither holds or no move is left to play.
+std::optional<DrawClaim> claimable_draw(const Position& position);
+
+// The status line of a claimed draw: "Draw by Repetition" or "Draw by Fifty-Move Rule".
+std::string claimed_draw_text(DrawClaim claim);
 
 } // namespace chess

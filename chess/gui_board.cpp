@@ -24,7 +24,7 @@ ChessGuiBoard::ChessGuiBoard(QWidget* parent) : QSvgWidget(parent) {
 SvgOptions ChessGuiBoard::board_options() const {
     SvgOptions options;
     options.flipped = flipped_;
-    if (const std::optional<Move> last = position_.last_move())
+    if (const std::optional<Move> last = shown_position().last_move())
         options.arrows.push_back(Arrow{last->from, last->to});
     // An arrow that starts and ends on one square frames the selected piece.
     if (selected_square_)
@@ -36,7 +36,7 @@ SvgOptions ChessGuiBoard::board_options() const {
 }
 
 void ChessGuiBoard::update_board() {
-    picture_ = QByteArray::fromStdString(svg(position_, board_options()));
+    picture_ = QByteArray::fromStdString(svg(shown_position(), board_options()));
     load(picture_);
 }
 
@@ -59,12 +59,28 @@ bool ChessGuiBoard::is_piece_to_move(Square square) const {
 }
 
 void ChessGuiBoard::clear_selection() {
+    if (selected_square_)
+        end_promotion_choice();
     selected_square_.reset();
     collected_moves_.clear();
 }
 
+void ChessGuiBoard::end_promotion_choice() {
+    if (!promotion_choice_)
+        return;
+    promotion_choice_.reset();
+    emit promotion_choice_changed();
+}
+
+void ChessGuiBoard::set_promotion_choice(std::optional<PieceType> piece) {
+    if (piece == promotion_choice_)
+        return;
+    promotion_choice_ = piece;
+    emit promotion_choice_changed();
+}
+
 void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
-    if (!accepting_clicks_)
+    if (!takes_clicks())
         return;
     const Square clicked = square_at(event->position());
     if (!selected_square_) {
@@ -77,11 +93,17 @@ void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
         update_board();
         return;
     }
-    // The first move to the square wins, so a promotion takes the first piece the library lists.
-    const auto chosen = std::find_if(collected_moves_.begin(), collected_moves_.end(),
-                                     [&](const Move& move) { return move.to == clicked; });
+    // The first move to the square wins, so a promotion takes the first piece the library lists
+    // (the queen) unless another was chosen.
+    auto chosen = std::find_if(collected_moves_.begin(), collected_moves_.end(),
+                               [&](const Move& move) { return move.to == clicked; });
+    if (chosen != collected_moves_.end() && chosen->promotion && promotion_choice_) {
+        const Move wanted{chosen->from, chosen->to, promotion_choice_};
+        chosen = std::find(collected_moves_.begin(), collected_moves_.end(), wanted);
+    }
     if (chosen != collected_moves_.end()) {
         position_.push(*chosen);
+        end_promotion_choice();
         emit piece_selected();
     }
     // Any second click ends the selection, whether it played a move or not.
@@ -92,7 +114,7 @@ void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
 void ChessGuiBoard::mouseMoveEvent(QMouseEvent* event) {
     const auto [file, rank] = file_and_rank_at(event->position());
     const bool over_piece =
-        accepting_clicks_ && Square::valid(file, rank) && is_piece_to_move(Square(file, rank));
+        takes_clicks() && Square::valid(file, rank) && is_piece_to_move(Square(file, rank));
     setCursor(over_piece ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QSvgWidget::mouseMoveEvent(event);
 }
@@ -108,16 +130,40 @@ void ChessGuiBoard::reset_board() {
 
 void ChessGuiBoard::set_position(Position position) {
     position_ = std::move(position);
+    show_game_again();
     clear_selection();
+    end_promotion_choice();
     update_board();
 }
 
 bool ChessGuiBoard::play_move(const Move& move) {
     if (!position_.push(move))
         return false;
+    show_game_again();
     clear_selection();
     update_board();
     return true;
+}
+
+void ChessGuiBoard::show_moves(std::optional<std::size_t> moves) {
+    if (moves && *moves >= position_.move_stack().size())
+        moves.reset(); // the game as it stands
+    if (!moves) {
+        show_game_again();
+    } else {
+        Position browsed = position_;
+        while (browsed.move_stack().size() > *moves)
+            browsed.pop();
+        browsed_ = std::move(browsed);
+        shown_moves_ = moves;
+        clear_selection();
+    }
+    update_board();
+}
+
+void ChessGuiBoard::show_game_again() {
+    browsed_.reset();
+    shown_moves_.reset();
 }
 
 void ChessGuiBoard::set_accepting_clicks(bool accepting) {
@@ -131,6 +177,7 @@ void ChessGuiBoard::set_accepting_clicks(bool accepting) {
 bool ChessGuiBoard::undo_move() {
     if (!position_.pop())
         return false;
+    show_game_again();
     clear_selection();
     update_board();
     return true;

@@ -48,6 +48,19 @@ public:
     void set_accepting_clicks(bool accepting);
     bool accepting_clicks() const { return accepting_clicks_; }
 
+    // The piece the next promotion by click becomes; none for the queen. The choice lasts until a
+    // selection ends, with a move or without.
+    void set_promotion_choice(std::optional<PieceType> piece);
+    std::optional<PieceType> promotion_choice() const { return promotion_choice_; }
+
+    // Shows the position after the game's first `moves` moves, with the arrow of the last of them,
+    // instead of the game as it stands; none shows the game again. While an earlier position shows,
+    // clicks are refused. A move played, taken back or a new game shows the game again.
+    void show_moves(std::optional<std::size_t> moves);
+    std::optional<std::size_t> shown_moves() const { return shown_moves_; }
+    // The position the picture shows: the one browsed to, or the game's.
+    const Position& shown_position() const { return browsed_ ? *browsed_ : position_; }
+
 public slots:
     void flip_board();
     void reset_board();
@@ -56,6 +69,8 @@ signals:
     // A move has just been played on the board: position() shows it. The receivers run before the
     // board ends the selection that made the move.
     void piece_selected();
+    // The promotion choice was made, changed or ended.
+    void promotion_choice_changed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -68,13 +83,20 @@ private:
     // outside 0..7 for points off the widget.
     std::pair<int, int> file_and_rank_at(QPointF point) const;
     bool is_piece_to_move(Square square) const;
+    bool takes_clicks() const { return accepting_clicks_ && !browsed_; }
+    // Ends the selection, and with it the promotion choice.
     void clear_selection();
+    void end_promotion_choice();
+    void show_game_again();
 
     Position position_;
     std::optional<Square> selected_square_;
     std::vector<Move> collected_moves_;
     bool flipped_ = false;
     bool accepting_clicks_ = true;
+    std::optional<PieceType> promotion_choice_;
+    std::optional<std::size_t> shown_moves_;
+    std::optional<Position> browsed_;
     QByteArray picture_;
 };
 

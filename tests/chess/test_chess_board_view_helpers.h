@@ -57,7 +57,8 @@ inline void play(chess::ChessGuiBoard& board,
 inline const QColor SELECTION_FRAME("#ffcc00");
 
 // What the board view shows: the picture it has loaded, drawn by QtSvg, read square by square
-// against the same position drawn bare (no arrow, frame or mark) from the same side.
+// against the position it shows (the game's, or one browsed to) drawn bare (no arrow, frame or
+// mark) from the same side.
 class Shown {
 public:
     explicit Shown(const chess::ChessGuiBoard& board)
@@ -87,7 +88,7 @@ public:
         std::set<chess::Square> found;
         for (int i = 0; i < 64; ++i) {
             const auto square = chess::Square::from_index(i);
-            const double r = board.position().piece_at(square) ? 45 : 13;
+            const double r = board.shown_position().piece_at(square) ? 45 : 13;
             bool all = true;
             for (const double angle : {90.0, 210.0, 330.0}) {
                 const double dx = 50 + r * std::cos(angle * M_PI / 180),
@@ -113,7 +114,7 @@ private:
         chess::SvgOptions options;
         options.flipped = board.flipped();
         options.size = 400;
-        return render(chess::svg(board.position(), options));
+        return render(chess::svg(board.shown_position(), options));
     }
     QPointF corner(chess::Square square) const {
         const int column = flipped_ ? 7 - square.file() : square.file();

@@ -211,6 +211,31 @@ private slots:
         QCOMPARE(sent_to_engine().filter("Skill Level").size(), 1);
     }
 
+    // The piece chosen by key is the person's: the engine promotes to what it names.
+    void engine_promotes_as_it_chooses() {
+        ChessMainWindow& window = window_answering("a2a1n");
+        window.start_game(Position::from_fen("k7/8/8/8/8/8/p7/7K b - - 0 1").value());
+        QTest::keyClick(&window, Qt::Key_R);
+        ctrl(window, Qt::Key_E);
+        QTRY_COMPARE(played(window), std::size_t(1));
+        QCOMPARE(listed(window), QString("1... a1=N"));
+    }
+
+    // A reply that arrives while the person looks back through the game brings the game back.
+    void reply_ends_browsing() {
+        ChessMainWindow& window = window_answering("e7e5 b8c6");
+        play_in_window(window, {{"e2", "e4"}});
+        ctrl(window, Qt::Key_E);
+        QTRY_COMPARE(played(window), std::size_t(2));
+        play_in_window(window, {{"g1", "f3"}});
+        QTest::keyClick(&window, Qt::Key_Home);
+        QCOMPARE(window.board_widget->shown_moves(), std::optional<std::size_t>(0));
+        QTRY_COMPARE(played(window), std::size_t(4));
+        QVERIFY(!window.board_widget->shown_moves());
+        QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3 Nc6"));
+        QCOMPARE(status(window), QString("White to Move"));
+    }
+
     void missing_engine_says_so_and_people_play_on() {
         ChessMainWindow& window = window_answering("", scratch.filePath("no-such-engine"));
         play_in_window(window, {{"e2", "e4"}});

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <optional>
@@ -142,6 +143,35 @@ QByteArray expected_picture(const Position& position, const std::optional<Square
     return QByteArray::fromStdString(chess::svg(position, options));
 }
 
+// The notes the status line carries after the game's own status: the promotion piece chosen by
+// key, and the move shown while the game is browsed (numbered as the list numbers it).
+QString expected_notes(const chess::ChessGuiBoard& board) {
+    QString notes;
+    if (const auto piece = board.promotion_choice()) {
+        const char* names[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
+        notes += QStringLiteral(" (promote to %1)").arg(names[static_cast<int>(*piece)]);
+    }
+    if (const auto shown = board.shown_moves()) {
+        int number = 0;
+        if (*shown > 0) {
+            Position before = board.shown_position();
+            before.pop();
+            number = before.fullmove_number();
+        }
+        notes += QStringLiteral(" (viewing move %1)").arg(number);
+    }
+    return notes;
+}
+
+// The list as the window shows it, its line breaks as new lines and the marked move in brackets.
+QString list_as_read(const QString& shown) {
+    QString text = shown;
+    text.replace("<br>", "\n");
+    text.replace(QRegularExpression("<span[^>]*>"), "[");
+    text.replace("</span>", "]");
+    return text;
+}
+
 // Everything that must hold between two events; empty when it all holds.
 QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
     const chess::ChessGuiBoard& board = *w.board_widget;
@@ -163,11 +193,18 @@ QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
             .arg(w.game_info->move_list().size())
             .arg(position.move_stack().size())
             .arg(QString::fromStdString(chess::join_lines(w.game_info->move_list())));
-    if (w.game_info->move_history()->text() != e.list_text)
+    // While the game is browsed the list marks the move shown last.
+    const auto shown = board.shown_moves();
+    const QString list_text = shown && *shown > 0
+                                  ? QString::fromStdString(chess::join_lines(
+                                        chess::numbered_move_list(position, *shown - 1, "[", "]")))
+                                  : e.list_text;
+    if (list_as_read(w.game_info->move_history()->text()) != list_text)
         return QStringLiteral("the move list shows \"%1\"").arg(w.game_info->move_history()->text());
-    if (w.game_info->status_label()->text() != e.status)
+    const QString status = e.status + expected_notes(board);
+    if (w.game_info->status_label()->text() != status)
         return QStringLiteral("status \"%1\" where \"%2\" belongs")
-            .arg(w.game_info->status_label()->text(), e.status);
+            .arg(w.game_info->status_label()->text(), status);
 
     std::vector<Move> expected_moves;
     if (const auto selected = board.selected_square()) {
@@ -185,9 +222,19 @@ QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
     }
     if (board.flipped() != expected_flip)
         return QStringLiteral("the board is %1flipped").arg(board.flipped() ? "" : "not ");
+    // A browsed position is the game's first moves, and nothing is picked up meanwhile.
+    if (shown) {
+        if (board.shown_position().move_stack() !=
+            std::vector<Move>(position.move_stack().begin(), position.move_stack().begin() + *shown))
+            return QStringLiteral("the browsed position is not the game after its first %1 moves")
+                .arg(*shown);
+        if (board.selected_square())
+            return QStringLiteral("a piece is selected while the game is browsed");
+    }
     // The picture shown is the position with the last move's arrow, the selection's frame and the
     // selected piece's destinations, from the side the board is turned to.
-    if (board.picture() != expected_picture(position, board.selected_square(), expected_moves, expected_flip))
+    if (board.picture() !=
+        expected_picture(board.shown_position(), board.selected_square(), expected_moves, expected_flip))
         return QStringLiteral("the picture does not show the last move played, the selection and its marks");
     return {};
 }
@@ -215,8 +262,11 @@ private slots:
         std::size_t longest = 0;
         std::size_t played_before = 0;
         bool ended_before = false;
+        std::optional<chess::PieceType> choice_before;
+        int promotions = 0;
         const auto step = [&] {
             played_before = w.board_widget->position().move_stack().size();
+            choice_before = w.board_widget->promotion_choice();
             ended_before = w.board_widget->position().legal_moves().empty();
             const QString screen_before = screen_of(w);
             const int roll = m.uniform(0, 99);
@@ -252,13 +302,21 @@ private slots:
                 fault = QStringLiteral("%1 moves played at once").arg(played - played_before);
             if (fault.isEmpty() && played + 1 < played_before && played != 0)
                 fault = QStringLiteral("%1 moves taken back at once").arg(played_before - played);
+            // A pawn reaching the last rank becomes the piece chosen by key, else a queen.
+            const auto last = w.board_widget->position().last_move();
+            if (played == played_before + 1 && last->promotion) {
+                ++promotions;
+                if (fault.isEmpty() && *last->promotion != choice_before.value_or(chess::PieceType::Queen))
+                    fault = QStringLiteral("a promotion to another piece than the one chosen");
+            }
             return fault;
         };
         const QString failure = monkey::run(m, w, EVENTS, step, check);
         if (!failure.isEmpty())
             QFAIL(qPrintable(failure));
-        qInfo("%d events, %d moves played, %d taken back, %d games ended, longest game %zu half-moves",
-              EVENTS, moves_played, undos, games_ended, longest);
+        qInfo("%d events, %d moves played, %d taken back, %d games ended, %d promotions, longest game %zu "
+              "half-moves",
+              EVENTS, moves_played, undos, games_ended, promotions, longest);
         QVERIFY(moves_played > 0);
         QVERIFY(undos > 0);
     }

@@ -1,0 +1,278 @@
+#include "chess/Chess.h"
+#include "test_chess_window_helpers.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace chess;
+using namespace chess_test;
+
+namespace {
+void key(ChessMainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&window, key, modifiers);
+}
+
+void play_moves(ChessMainWindow& window, const QStringList& moves) {
+    for (const QString& move : moves) {
+        click_in_window(window, move.left(2).toLatin1().constData());
+        click_in_window(window, move.mid(2, 2).toLatin1().constData());
+    }
+}
+
+QString fen_of(const ChessMainWindow& window) {
+    return QString::fromStdString(window.board_widget->position().fen());
+}
+
+QString shown_fen(const ChessMainWindow& window) {
+    return QString::fromStdString(window.board_widget->shown_position().fen());
+}
+
+QString message(const ChessMainWindow& window) {
+    return window.message_box() && window.message_box()->isVisible() ? window.message_box()->text()
+                                                                     : QString();
+}
+
+// The list as a player reads it: a new line for each entry, the marked move in brackets.
+QString list_as_read(const ChessMainWindow& window) {
+    QString text = listed(window);
+    text.replace("<br>", "\n");
+    text.replace(QRegularExpression("<span[^>]*>"), "[");
+    text.replace("</span>", "]");
+    return text;
+}
+
+const char* const PAWN_ON_A7 = "7k/P7/8/8/8/8/8/K7 w - - 0 1";
+const QStringList KNIGHT_DANCE = {"g1f3", "g8f6", "f3g1", "f6g8"};
+} // namespace
+
+// The keys of play beyond the mouse: the promotion piece, draw claims, and browsing the game.
+class TestChessPlayKeys : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ChessMainWindow> shown;
+    QTemporaryDir scratch;
+
+private slots:
+    void init() {
+        shown = std::make_unique<ChessMainWindow>(nullptr, scratch.filePath("no-engine"));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    }
+    void cleanup() { shown.reset(); }
+
+    void promotion_piece_is_chosen_by_key_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("san");
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("no key: a queen") << QList<int>{} << ""
+                                         << "a8=Q+"
+                                         << "Q6k/8/8/8/8/8/8/K7 b - - 0 1"
+                                         << "*";
+        // A king with a knight or a bishop cannot mate: the game is drawn.
+        QTest::newRow("N: a knight") << QList<int>{Qt::Key_N} << " (promote to knight)"
+                                     << "a8=N"
+                                     << "N6k/8/8/8/8/8/8/K7 b - - 0 1"
+                                     << "1/2-1/2";
+        QTest::newRow("R: a rook, with check") << QList<int>{Qt::Key_R} << " (promote to rook)"
+                                               << "a8=R+"
+                                               << "R6k/8/8/8/8/8/8/K7 b - - 0 1"
+                                               << "*";
+        QTest::newRow("B: a bishop") << QList<int>{Qt::Key_B} << " (promote to bishop)"
+                                     << "a8=B"
+                                     << "B6k/8/8/8/8/8/8/K7 b - - 0 1"
+                                     << "1/2-1/2";
+        QTest::newRow("N twice: back to the queen") << QList<int>{Qt::Key_N, Qt::Key_N} << ""
+                                                    << "a8=Q+"
+                                                    << "Q6k/8/8/8/8/8/8/K7 b - - 0 1"
+                                                    << "*";
+        QTest::newRow("N, then B: the bishop") << QList<int>{Qt::Key_N, Qt::Key_B} << " (promote to bishop)"
+                                               << "a8=B"
+                                               << "B6k/8/8/8/8/8/8/K7 b - - 0 1"
+                                               << "1/2-1/2";
+    }
+    void promotion_piece_is_chosen_by_key() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, note);
+        QFETCH(QString, san);
+        QFETCH(QString, fen);
+        QFETCH(QString, result);
+        ChessMainWindow& window = *shown;
+        window.start_game(Position::from_fen(PAWN_ON_A7).value());
+        for (const int k : keys)
+            key(window, Qt::Key(k));
+        QCOMPARE(status(window), "White to Move" + note);
+        click_in_window(window, "a7");
+        QCOMPARE(status(window), "White to Move" + note); // the choice lasts while the pawn is held
+        click_in_window(window, "a8");
+        QCOMPARE(fen_of(window), fen);
+        QCOMPARE(listed(window), "1. " + san);
+        QVERIFY(!window.board_widget->promotion_choice());
+        QVERIFY(!status(window).contains("promote"));
+        QVERIFY(window.game_as_pgn().endsWith("\n1. " + san + " " + result + "\n"));
+    }
+
+    // A selection that ends without the promotion ends the choice too.
+    void choice_ends_with_the_selection() {
+        ChessMainWindow& window = *shown;
+        window.start_game(Position::from_fen(PAWN_ON_A7).value());
+        key(window, Qt::Key_N);
+        click_in_window(window, "a7");
+        click_in_window(window, "c5");
+        QVERIFY(!window.board_widget->promotion_choice());
+        QCOMPARE(status(window), QString("White to Move"));
+        click_in_window(window, "a7");
+        click_in_window(window, "a8");
+        QCOMPARE(listed(window), QString("1. a8=Q+"));
+    }
+
+    void draw_is_claimed_data() {
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QString>("claimed");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("threefold repetition")
+            << QString() << KNIGHT_DANCE + KNIGHT_DANCE << "Draw by Repetition"
+            << "1. Nf3 Nf6\n2. Ng1 Ng8\n3. Nf3 Nf6\n4. Ng1 Ng8";
+        QTest::newRow("fifty moves") << "4k3/8/8/8/8/8/4P3/R3K3 w - - 99 80" << QStringList{"a1a2"}
+                                     << "Draw by Fifty-Move Rule"
+                                     << "80. Ra2";
+    }
+    void draw_is_claimed() {
+        QFETCH(QString, fen);
+        QFETCH(QStringList, moves);
+        QFETCH(QString, claimed);
+        QFETCH(QString, list);
+        ChessMainWindow& window = *shown;
+        if (!fen.isEmpty())
+            window.start_game(Position::from_fen(fen.toStdString()).value());
+        play_moves(window, moves);
+        const QString before = status(window);
+        key(window, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(status(window), claimed);
+        QCOMPARE(listed(window), list);
+        QVERIFY(window.game_as_pgn().endsWith(" 1/2-1/2\n"));
+        QVERIFY(window.game_as_pgn().contains("[Result \"1/2-1/2\"]"));
+        // No further move, as after checkmate.
+        const QString position = fen_of(window);
+        play_moves(window, {"e1d1", "e8d8", "g8f6", "g1f3"});
+        QCOMPARE(fen_of(window), position);
+        // Taking back the last move ends the claim with it.
+        key(window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!window.claimed_draw());
+        QVERIFY(status(window) != claimed);
+        QVERIFY(!window.game_as_pgn().contains("1/2-1/2"));
+        play_moves(window, moves.mid(moves.size() - 1));
+        QCOMPARE(status(window), before);
+    }
+
+    void no_claim_says_so_and_changes_nothing_data() {
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QStringList>("moves");
+        QTest::newRow("start") << QString() << QStringList{};
+        QTest::newRow("twice is not three times") << QString() << KNIGHT_DANCE;
+        QTest::newRow("99 half-moves") << "4k3/8/8/8/8/8/4P3/R3K3 w - - 99 80" << QStringList{};
+        QTest::newRow("after checkmate") << QString() << QStringList{"f2f3", "e7e5", "g2g4", "d8h4"};
+    }
+    void no_claim_says_so_and_changes_nothing() {
+        QFETCH(QString, fen);
+        QFETCH(QStringList, moves);
+        ChessMainWindow& window = *shown;
+        if (!fen.isEmpty())
+            window.start_game(Position::from_fen(fen.toStdString()).value());
+        play_moves(window, moves);
+        const QString before = status(window);
+        const QString position = fen_of(window);
+        key(window, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(message(window),
+                 QString("No draw can be claimed: the position has not come three times, and "
+                         "fifty moves have not passed without a capture or a pawn move"));
+        QVERIFY(!window.claimed_draw());
+        QCOMPARE(status(window), before);
+        QCOMPARE(fen_of(window), position);
+    }
+
+    void browsing_steps_through_the_game() {
+        ChessMainWindow& window = *shown;
+        play_moves(window, {"e2e4", "e7e5", "g1f3"});
+        const QString game = fen_of(window);
+
+        key(window, Qt::Key_Left);
+        QCOMPARE(shown_fen(window), QString("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2"));
+        QCOMPARE(status(window), QString("Black to Move (viewing move 1)"));
+        QCOMPARE(list_as_read(window), QString("1. e4 [e5]\n2. Nf3"));
+        QVERIFY(Shown(*window.board_widget).arrow(sq("e7"), sq("e5"), QColor(DEFAULT_ARROW_COLOR.data())));
+
+        key(window, Qt::Key_Left);
+        QCOMPARE(status(window), QString("Black to Move (viewing move 1)"));
+        QCOMPARE(list_as_read(window), QString("1. [e4] e5\n2. Nf3"));
+        key(window, Qt::Key_Left);
+        QCOMPARE(shown_fen(window), QString::fromStdString(std::string(Position::START_FEN)));
+        QCOMPARE(status(window), QString("Black to Move (viewing move 0)"));
+        QCOMPARE(list_as_read(window), QString("1. e4 e5\n2. Nf3"));
+        QVERIFY(Shown(*window.board_widget).bare());
+        key(window, Qt::Key_Left); // nothing before the start
+        QCOMPARE(window.board_widget->shown_moves(), std::optional<std::size_t>(0));
+
+        // Nothing in the game changes meanwhile: clicks are refused.
+        click_in_window(window, "d2");
+        click_in_window(window, "d4");
+        QCOMPARE(fen_of(window), game);
+        QCOMPARE(name_of(window.board_widget->selected_square()), QString("none"));
+
+        key(window, Qt::Key_End);
+        QVERIFY(!window.board_widget->shown_moves());
+        QCOMPARE(status(window), QString("Black to Move"));
+        QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3"));
+        key(window, Qt::Key_Home);
+        QCOMPARE(window.board_widget->shown_moves(), std::optional<std::size_t>(0));
+        key(window, Qt::Key_Right);
+        key(window, Qt::Key_Right);
+        key(window, Qt::Key_Right); // the last move: the game itself again
+        QVERIFY(!window.board_widget->shown_moves());
+        QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3"));
+        play_moves(window, {"b8c6"});
+        QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3 Nc6"));
+    }
+
+    // The copies while browsing: the whole game as PGN, the position shown as FEN.
+    void copies_while_browsing() {
+        ChessMainWindow& window = *shown;
+        play_moves(window, {"d2d4", "d7d5"});
+        key(window, Qt::Key_Left);
+        key(window, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith("\n1. d4 d5 *\n"));
+        key(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString("rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1"));
+    }
+
+    void undo_and_new_game_return_to_the_game_data() {
+        QTest::addColumn<bool>("undo");
+        QTest::newRow("undo") << true;
+        QTest::newRow("new game") << false;
+    }
+    void undo_and_new_game_return_to_the_game() {
+        QFETCH(bool, undo);
+        ChessMainWindow& window = *shown;
+        play_moves(window, {"c2c4", "c7c5", "b1c3"});
+        key(window, Qt::Key_Home);
+        if (undo)
+            press(window.control_panel->undo_move_btn);
+        else
+            key(window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!window.board_widget->shown_moves());
+        QCOMPARE(listed(window), undo ? QString("1. c4 c5") : QString());
+        QCOMPARE(status(window), QString("White to Move"));
+        play_moves(window, {"g1f3"});
+        QCOMPARE(listed(window), undo ? QString("1. c4 c5\n2. Nf3") : QString("1. Nf3"));
+    }
+};
+
+QTEST_MAIN(TestChessPlayKeys)
+#include "test_chess_play_keys.moc"
