@@ -203,25 +203,37 @@ private slots:
         QCOMPARE(flatten(w.game.board()), ONE_FROM_GOAL);
     }
 
-    void hint_refused_data() {
+    // H and B are refused where a move is, and with Ctrl: no search starts, nothing shows.
+    void hint_and_par_refused_data() {
+        QTest::addColumn<int>("key");
         QTest::addColumn<Order>("start");
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("during Solve") << TWO_FROM_GOAL << "solving" << int(Qt::NoModifier);
-        QTest::newRow("after a win") << GOAL << "won" << int(Qt::NoModifier);
-        QTest::newRow("while the key list shows") << TWO_FROM_GOAL << "help" << int(Qt::NoModifier);
-        QTest::newRow("Ctrl+H") << TWO_FROM_GOAL << "playing" << int(Qt::ControlModifier);
+        for (const auto& [key, name] : {std::pair{int(Qt::Key_H), "H"}, std::pair{int(Qt::Key_B), "B"}}) {
+            const auto row = [name = name](const char* when) {
+                return QString("%1 %2").arg(name, when).toUtf8();
+            };
+            QTest::newRow(row("during Solve").constData())
+                << key << TWO_FROM_GOAL << "solving" << int(Qt::NoModifier);
+            QTest::newRow(row("after a win").constData()) << key << GOAL << "won" << int(Qt::NoModifier);
+            QTest::newRow(row("while the key list shows").constData())
+                << key << TWO_FROM_GOAL << "help" << int(Qt::NoModifier);
+            QTest::newRow(row("with Ctrl").constData())
+                << key << TWO_FROM_GOAL << "playing" << int(Qt::ControlModifier);
+        }
     }
-    void hint_refused() {
+    void hint_and_par_refused() {
+        QFETCH(int, key);
         QFETCH(Order, start);
         QFETCH(QString, state);
         QFETCH(int, modifiers);
         Nudgeboard w;
         prepare(w, start, state);
-        QTest::keyClick(&w, Qt::Key_H, Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!w.shortest_running());
         w.wait_for_shortest();
         QVERIFY(!w.hint_cell.has_value());
+        QVERIFY(!w.par.has_value());
         QCOMPARE(flatten(w.game.board()), start);
     }
 
@@ -281,27 +293,6 @@ private slots:
         QVERIFY(!w.shortest_running());
         QCOMPARE(w.par, std::optional<int>(13));
         QCOMPARE(w.hint_cell, std::optional<Cell>(Cell{3, 1}));
-    }
-
-    void par_refused_data() {
-        QTest::addColumn<Order>("start");
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("during Solve") << TWO_FROM_GOAL << "solving" << int(Qt::NoModifier);
-        QTest::newRow("after a win") << GOAL << "won" << int(Qt::NoModifier);
-        QTest::newRow("while the key list shows") << TWO_FROM_GOAL << "help" << int(Qt::NoModifier);
-        QTest::newRow("Ctrl+B") << TWO_FROM_GOAL << "playing" << int(Qt::ControlModifier);
-    }
-    void par_refused() {
-        QFETCH(Order, start);
-        QFETCH(QString, state);
-        QFETCH(int, modifiers);
-        Nudgeboard w;
-        prepare(w, start, state);
-        QTest::keyClick(&w, Qt::Key_B, Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!w.shortest_running());
-        w.wait_for_shortest();
-        QVERIFY(!w.par.has_value());
     }
 
     void closing_stops_the_shortest_search_data() {
