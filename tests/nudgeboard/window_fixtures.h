@@ -1,9 +1,10 @@
 #pragma once
 
 // What the Nudgeboard window tests share: boards near the goal, the window's cells in pixels, and
-// input the way a player gives it.
+// input the way a player gives it. Presses come from the fixtures of every game.
 
 #include "nudgeboard/Nudgeboard.h"
+#include "tests/fixtures.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -26,7 +27,7 @@ inline QPoint centre_of(int row, int col) {
 }
 
 inline void click(Nudgeboard& w, QPoint at) {
-    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, at);
+    fixtures::press_at(w, at);
 }
 
 inline void fire(QTimer* timer) {
