@@ -93,11 +93,15 @@ Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
 
 Nudgeboard::~Nudgeboard() {
     // The searches post their results to this window: they end before any of it goes.
+    stop_searches();
+    solver.wait();
+    shortest.wait();
+}
+
+void Nudgeboard::stop_searches() {
     solver.cancel();
     shortest.cancel();
     shortest_stale = true;
-    solver.wait();
-    shortest.wait();
 }
 
 void Nudgeboard::initUI() {
@@ -327,9 +331,7 @@ void Nudgeboard::mouseMoveEvent(QMouseEvent* event) {
 
 void Nudgeboard::closeEvent(QCloseEvent* event) {
     // A closed window may live on (a dialog's parent, a test); its searches have nobody to play for.
-    solver.cancel();
-    shortest.cancel();
-    shortest_stale = true;
+    stop_searches();
     QWidget::closeEvent(event);
 }
 

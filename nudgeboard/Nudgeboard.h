@@ -86,6 +86,8 @@ private:
     // Every move and every new game: the hint and par no longer hold, nor any answer on its way.
     void position_changed();
     void search_finished(std::optional<nudgeboard::Path> path);
+    // Tells both searches to give up, the tables' build included.
+    void stop_searches();
 
     nudgeboard::BackgroundSearch solver;   // Solve's
     nudgeboard::BackgroundSearch shortest; // a shortest solution's, for H and B
