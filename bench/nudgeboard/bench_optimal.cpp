@@ -1,7 +1,7 @@
 // The optimal solver on deals made as the game makes them: the pattern databases' build time and
 // size, then nodes and processor time per deal, with the median and the worst.
 //
-//   nudgeboard_optimal_bench [DEALS [SEED]]     defaults: 100 deals, seed 2026
+//   nudgeboard_par_bench [DEALS [SEED]]     defaults: 100 deals, seed 2026
 //
 // Every path is replayed to the goal, and its length is checked against a second search over a
 // different partition, whose bound is a different one: two admissible searches that agree on every
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     const int deals = argc > 1 ? std::atoi(argv[1]) : 100;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
     if (deals <= 0) {
-        std::fprintf(stderr, "usage: nudgeboard_optimal_bench [DEALS [SEED]]\n");
+        std::fprintf(stderr, "usage: nudgeboard_par_bench [DEALS [SEED]]\n");
         return 2;
     }
 
