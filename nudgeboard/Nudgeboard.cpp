@@ -11,9 +11,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 using namespace nudgeboard;
@@ -70,22 +72,24 @@ Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
     elapsed_time = 0;
     timer->start(CLOCK_TICK_MS);
 
-    reset_button = common::make_game_button(this, "Reset", QRect(W_WIDTH - 268, GRID_ORIGINY - 46, 78, 39),
-                                            BUTTON_STYLE.arg("#cc6666"));
+    reset_button = common::make_game_button(
+        this, tr("Reset"), QRect(W_WIDTH - 268, GRID_ORIGINY - 46, 78, 39), BUTTON_STYLE.arg("#cc6666"));
     connect(reset_button, &QPushButton::clicked, this, &Nudgeboard::play_again);
 
-    solve_button = common::make_game_button(this, "Solve", QRect(W_WIDTH - 354, GRID_ORIGINY - 46, 78, 39),
-                                            BUTTON_STYLE.arg("#66cc66"));
+    solve_button = common::make_game_button(
+        this, tr("Solve"), QRect(W_WIDTH - 354, GRID_ORIGINY - 46, 78, 39), BUTTON_STYLE.arg("#66cc66"));
     connect(solve_button, &QPushButton::clicked, this, &Nudgeboard::display_solution);
+    fit_buttons_to_text();
 
-    keys = new common::GameKeys(this, "Nudgeboard keys",
-                                {{"Arrow keys", "slide the tile beside the gap into it"},
-                                 {"H", "mark the first tile to move in a shortest solution"},
-                                 {"B", "show par: the fewest moves that solve this position"},
-                                 {"Ctrl+N", "new game (Reset)"},
-                                 {"Ctrl+Q", "quit"},
-                                 {"F1", "show or hide this list"}},
-                                [this](QKeyEvent& key) { return key_pressed(key); });
+    keys = new common::GameKeys(
+        this, tr("Nudgeboard keys"),
+        {{tr("Arrow keys"), tr("slide the tile beside the gap into it")},
+         {QStringLiteral("H"), tr("mark the first tile to move in a shortest solution")},
+         {QStringLiteral("B"), tr("show par: the fewest moves that solve this position")},
+         {tr("Ctrl+N"), tr("new game (Reset)")},
+         {tr("Ctrl+Q"), tr("quit")},
+         {QStringLiteral("F1"), tr("show or hide this list")}},
+        [this](QKeyEvent& key) { return key_pressed(key); });
     keys->set_new_game_button(reset_button);
 
     show();
@@ -131,9 +135,26 @@ void Nudgeboard::update_time() {
     update();
 }
 
+void Nudgeboard::fit_buttons_to_text() {
+    // A translated caption may be wider than its button: the two grow leftward, keeping Reset's right
+    // edge and the gap between them, into the free space above the grid. English fits as it is.
+    const auto needed = [](QPushButton* button) {
+        button->ensurePolished();
+        return button->fontMetrics().horizontalAdvance(button->text()) + 12;
+    };
+    const QRect reset = reset_button->geometry();
+    const QRect solve = solve_button->geometry();
+    const int gap = reset.left() - solve.right() - 1;
+    const int reset_width = std::max(reset.width(), needed(reset_button));
+    const int solve_width = std::max(solve.width(), needed(solve_button));
+    reset_button->setGeometry(reset.right() + 1 - reset_width, reset.top(), reset_width, reset.height());
+    solve_button->setGeometry(reset_button->x() - gap - solve_width, solve.top(), solve_width,
+                              solve.height());
+}
+
 QString Nudgeboard::win_text() const {
-    return QString("CONGRATULATIONS \n\n You solved the puzzle in %1 seconds \n using %2 moves! \n\n Click "
-                   "anywhere to play again.")
+    return tr("CONGRATULATIONS \n\n You solved the puzzle in %1 seconds \n using %2 moves! \n\n Click "
+              "anywhere to play again.")
         .arg(elapsed_time / 1000)
         .arg(game.moves());
 }
@@ -144,14 +165,14 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(GRID_ORIGINX, GRID_ORIGINY, GRID_SIZE, GRID_SIZE), GRID_COLOUR);
 
     painter.setPen(MOVES_COLOUR);
-    painter.drawText(QPoint(192, 45), QString("Moves: %1").arg(game.moves()));
+    painter.drawText(QPoint(192, 45), tr("Moves: %1").arg(game.moves()));
     const int seconds = elapsed_time / 1000;
     const int tenths = (elapsed_time % 1000) / 100;
     painter.setPen(TEXT_COLOUR);
-    painter.drawText(QPoint(372, 45), QString("Time: %1.%2 seconds").arg(seconds).arg(tenths));
-    painter.drawText(QPoint(264, 742), "Order the cells chronologically to win!");
+    painter.drawText(QPoint(372, 45), tr("Time: %1.%2 seconds").arg(seconds).arg(tenths));
+    painter.drawText(QPoint(264, 742), tr("Order the cells chronologically to win!"));
     if (par) {
-        const QString text = QString("Par: %1").arg(*par);
+        const QString text = tr("Par: %1").arg(*par);
         painter.setPen(HINT_COLOUR);
         painter.drawText(QPoint(PAR_RIGHT - painter.fontMetrics().horizontalAdvance(text), 45), text);
         painter.setPen(TEXT_COLOUR);

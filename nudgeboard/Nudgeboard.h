@@ -27,6 +27,7 @@ public:
 
     // The overlay's text for the current moves and clock.
     QString win_text() const;
+    void fit_buttons_to_text();
     // Waits for Solve's search and hands its path to the window, as its completion would.
     void wait_for_search();
     // The same for the search for a shortest solution, which H and B ask for.

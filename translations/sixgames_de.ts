@@ -85,6 +85,87 @@
     </message>
 </context>
 <context>
+    <name>Nudgeboard</name>
+    <message>
+        <source>Reset</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Nudgeboard keys</source>
+        <translation>Nudgeboard-Tasten</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>slide the tile beside the gap into it</source>
+        <translation>den Stein neben der Lücke hineinschieben</translation>
+    </message>
+    <message>
+        <source>mark the first tile to move in a shortest solution</source>
+        <translation>ersten Stein einer kürzesten Lösung markieren</translation>
+    </message>
+    <message>
+        <source>show par: the fewest moves that solve this position</source>
+        <translation>Par zeigen: die wenigsten Züge, die diese Stellung lösen</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>new game (Reset)</source>
+        <translation>neues Spiel (Mischen)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>diese Liste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS 
+
+ You solved the puzzle in %1 seconds 
+ using %2 moves! 
+
+ Click anywhere to play again.</source>
+        <translation>GLÜCKWUNSCH 
+
+ Du hast das Puzzle in %1 Sekunden 
+ mit %2 Zügen gelöst! 
+
+ Klicke irgendwohin, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1.%2 seconds</source>
+        <translation>Zeit: %1,%2 Sekunden</translation>
+    </message>
+    <message>
+        <source>Order the cells chronologically to win!</source>
+        <translation>Bringe die Steine in die richtige Reihenfolge!</translation>
+    </message>
+    <message>
+        <source>Par: %1</source>
+        <translation>Par: %1</translation>
+    </message>
+</context>
+<context>
     <name>Plopline</name>
     <message>
         <source>Red Player Wins!</source>

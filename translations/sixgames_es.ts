@@ -85,6 +85,87 @@
     </message>
 </context>
 <context>
+    <name>Nudgeboard</name>
+    <message>
+        <source>Reset</source>
+        <translation>Mezclar</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Nudgeboard keys</source>
+        <translation>Teclas de Nudgeboard</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>slide the tile beside the gap into it</source>
+        <translation>deslizar al hueco la ficha vecina</translation>
+    </message>
+    <message>
+        <source>mark the first tile to move in a shortest solution</source>
+        <translation>marcar la primera ficha de una solución más corta</translation>
+    </message>
+    <message>
+        <source>show par: the fewest moves that solve this position</source>
+        <translation>mostrar el par: los menos movimientos que resuelven esta posición</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game (Reset)</source>
+        <translation>partida nueva (Mezclar)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>mostrar u ocultar esta lista</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS 
+
+ You solved the puzzle in %1 seconds 
+ using %2 moves! 
+
+ Click anywhere to play again.</source>
+        <translation>¡ENHORABUENA! 
+
+ Has resuelto el rompecabezas en %1 segundos 
+ con %2 movimientos. 
+
+ Haz clic en cualquier sitio para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Movimientos: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1.%2 seconds</source>
+        <translation>Tiempo: %1,%2 segundos</translation>
+    </message>
+    <message>
+        <source>Order the cells chronologically to win!</source>
+        <translation>¡Ordena las fichas para ganar!</translation>
+    </message>
+    <message>
+        <source>Par: %1</source>
+        <translation>Par: %1</translation>
+    </message>
+</context>
+<context>
     <name>Plopline</name>
     <message>
         <source>Red Player Wins!</source>

@@ -85,6 +85,87 @@
     </message>
 </context>
 <context>
+    <name>Nudgeboard</name>
+    <message>
+        <source>Reset</source>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Nudgeboard keys</source>
+        <translation>Touches de Nudgeboard</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>slide the tile beside the gap into it</source>
+        <translation>glisser dans la case vide le carreau voisin</translation>
+    </message>
+    <message>
+        <source>mark the first tile to move in a shortest solution</source>
+        <translation>marquer le premier carreau d’une solution la plus courte</translation>
+    </message>
+    <message>
+        <source>show par: the fewest moves that solve this position</source>
+        <translation>afficher le par : le moins de coups qui résolvent cette position</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game (Reset)</source>
+        <translation>nouvelle partie (Mélanger)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>afficher ou masquer cette liste</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS 
+
+ You solved the puzzle in %1 seconds 
+ using %2 moves! 
+
+ Click anywhere to play again.</source>
+        <translation>FÉLICITATIONS 
+
+ Vous avez résolu le taquin en %1 secondes 
+ et %2 coups ! 
+
+ Cliquez n’importe où pour rejouer.</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Coups : %1</translation>
+    </message>
+    <message>
+        <source>Time: %1.%2 seconds</source>
+        <translation>Temps : %1,%2 s</translation>
+    </message>
+    <message>
+        <source>Order the cells chronologically to win!</source>
+        <translation>Remettez les carreaux dans l’ordre pour gagner !</translation>
+    </message>
+    <message>
+        <source>Par: %1</source>
+        <translation>Par : %1</translation>
+    </message>
+</context>
+<context>
     <name>Plopline</name>
     <message>
         <source>Red Player Wins!</source>

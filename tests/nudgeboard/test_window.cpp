@@ -1,5 +1,6 @@
 #include "common/random.h"
 #include "nudgeboard/Nudgeboard.h"
+#include "tests/fixtures.h"
 #include "window_fixtures.h"
 
 #include <QPushButton>
@@ -122,6 +123,32 @@ private slots:
         click(w, centre_of(3, 3));
         QCOMPARE(w.game.moves(), 0);
         QVERIFY(w.game.won());
+    }
+
+    // The player's language reaches every text of the window; without a catalogue, English as written.
+    void texts_follow_the_players_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // Reset, Solve, the first line of the win text
+        QTest::newRow("English") << "en" << QStringList{"Reset", "Solve", "CONGRATULATIONS "};
+        QTest::newRow("German") << "de" << QStringList{"Mischen", "Lösen", "GLÜCKWUNSCH "};
+        QTest::newRow("French") << "fr" << QStringList{"Mélanger", "Résoudre", "FÉLICITATIONS "};
+        QTest::newRow("Spanish") << "es" << QStringList{"Mezclar", "Resolver", "¡ENHORABUENA! "};
+    }
+    void texts_follow_the_players_language() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const QByteArray code = language.toLatin1();
+        fixtures::Language chosen(code.constData());
+        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        Nudgeboard w;
+        QCOMPARE(w.reset_button->text(), texts[0]);
+        QCOMPARE(w.solve_button->text(), texts[1]);
+        QCOMPARE(w.win_text().section(QLatin1Char('\n'), 0, 0), texts[2]);
+        QVERIFY(w.win_text().contains(QString::number(w.game.moves())));
+        // No text is cut off by its button.
+        for (QPushButton* button : {w.reset_button, w.solve_button})
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 4,
+                     qPrintable(button->text()));
     }
 
     void win_shows_the_overlay_and_freezes_the_clock() {
