@@ -21,9 +21,6 @@ std::size_t played(const ChessMainWindow& window) {
     return window.board_widget->position().move_stack().size();
 }
 
-bool message_shows(const ChessMainWindow& window, const QString& text) {
-    return window.message_box() && window.message_box()->isVisible() && window.message_box()->text() == text;
-}
 } // namespace
 
 // The computer opponent against a stand-in engine (tests/chess/fake_uci_engine.sh), whose answers
@@ -35,9 +32,9 @@ class TestChessComputer : public QObject {
 
     ChessMainWindow& window_answering(const char* moves, const QString& engine = FAKE_ENGINE) {
         qputenv("FAKE_UCI_MOVES", moves);
-        shown = std::make_unique<ChessMainWindow>(nullptr, engine);
-        shown->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(shown.get());
+        shown = exposed_window(engine);
+        if (!shown)
+            qFatal("the Chess window never came up");
         return *shown;
     }
 
@@ -240,7 +237,7 @@ private slots:
         ChessMainWindow& window = window_answering("", scratch.filePath("no-such-engine"));
         play_in_window(window, {{"e2", "e4"}});
         ctrl(window, Qt::Key_E);
-        QTRY_VERIFY(message_shows(window, NO_ENGINE));
+        QTRY_COMPARE(shown_message(window), NO_ENGINE);
         QVERIFY(!window.computer_side());
         QVERIFY(!window.computer_thinking());
         QCOMPARE(status(window), QString("Black to Move"));
@@ -256,7 +253,7 @@ private slots:
         ctrl(window, Qt::Key_E);
         QTRY_COMPARE(played(window), std::size_t(2));
         play_in_window(window, {{"g1", "f3"}});
-        QTRY_VERIFY(message_shows(window, NO_ENGINE));
+        QTRY_COMPARE(shown_message(window), NO_ENGINE);
         QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3"));
         QCOMPARE(status(window), QString("Black to Move"));
         QVERIFY(!window.computer_side());
@@ -266,7 +263,7 @@ private slots:
         QCOMPARE(sent_to_engine().count("uci"), 1);
         // Asked again, it starts again; this one answers with no legal move, and is dropped too.
         ctrl(window, Qt::Key_E);
-        QTRY_VERIFY(message_shows(window, NO_ENGINE));
+        QTRY_COMPARE(shown_message(window), NO_ENGINE);
         QCOMPARE(sent_to_engine().count("uci"), 2);
         QCOMPARE(played(window), std::size_t(4));
     }

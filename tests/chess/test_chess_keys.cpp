@@ -21,25 +21,8 @@ void ctrl(ChessMainWindow& window, Qt::Key key) {
     QTest::keyClick(&window, key, Qt::ControlModifier);
 }
 
-// Plays coordinate moves through the window's board, two clicks each.
-void play_moves(ChessMainWindow& window, const QStringList& moves) {
-    for (const QString& move : moves) {
-        click_in_window(window, move.left(2).toLatin1().constData());
-        click_in_window(window, move.mid(2, 2).toLatin1().constData());
-    }
-}
-
 QString clipboard() {
     return QGuiApplication::clipboard()->text();
-}
-
-QString fen_of(const ChessMainWindow& window) {
-    return QString::fromStdString(window.board_widget->position().fen());
-}
-
-QString message(const ChessMainWindow& window) {
-    return window.message_box() && window.message_box()->isVisible() ? window.message_box()->text()
-                                                                     : QString();
 }
 
 QString tags(const QString& result) {
@@ -59,9 +42,8 @@ class TestChessKeys : public QObject {
 private slots:
     void init() {
         // No engine is needed here; none is started unless Ctrl+E asks.
-        shown = std::make_unique<ChessMainWindow>(nullptr, scratch.filePath("no-engine"));
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        shown = exposed_window(scratch.filePath("no-engine"));
+        QVERIFY(shown);
         QGuiApplication::clipboard()->clear();
     }
     void cleanup() { shown.reset(); }
@@ -182,7 +164,7 @@ private slots:
         QCOMPARE(fen_of(window), fen);
         QCOMPARE(listed(window), list);
         QCOMPARE(status(window), state);
-        QCOMPARE(message(window), QString());
+        QCOMPARE(shown_message(window), QString());
         // The last move's arrow shows on the pasted game, and play goes on from it.
         QCOMPARE(window.board_widget->position().last_move().has_value(), !list.isEmpty());
     }
@@ -213,7 +195,7 @@ private slots:
         const QString fen = fen_of(window);
         QGuiApplication::clipboard()->setText(text);
         ctrl(window, Qt::Key_V);
-        QCOMPARE(message(window), explained);
+        QCOMPARE(shown_message(window), explained);
         QCOMPARE(fen_of(window), fen);
         QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3"));
         QCOMPARE(status(window), QString("Black to Move"));
@@ -232,7 +214,7 @@ private slots:
         window.open_game_from(path);
         QCOMPARE(listed(window), QString("1. e4 d5\n2. exd5 Qxd5\n3. Nc3"));
         QCOMPARE(status(window), QString("Black to Move"));
-        QCOMPARE(message(window), QString());
+        QCOMPARE(shown_message(window), QString());
     }
 
     void bad_files_leave_the_game_data() {
@@ -262,7 +244,7 @@ private slots:
         }
         play_moves(window, {"c2c4"});
         window.open_game_from(path);
-        QCOMPARE(message(window), explained);
+        QCOMPARE(shown_message(window), explained);
         QCOMPARE(listed(window), QString("1. c4"));
     }
 
@@ -270,8 +252,8 @@ private slots:
         ChessMainWindow& window = *shown;
         play_moves(window, {"c2c4"});
         window.save_game_to(scratch.filePath("no-such-folder/game.pgn"));
-        QVERIFY2(message(window).startsWith("The game was not saved to game.pgn: "),
-                 qPrintable(message(window)));
+        QVERIFY2(shown_message(window).startsWith("The game was not saved to game.pgn: "),
+                 qPrintable(shown_message(window)));
         QCOMPARE(listed(window), QString("1. c4"));
     }
 

@@ -17,26 +17,6 @@ void key(ChessMainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers =
     QTest::keyClick(&window, key, modifiers);
 }
 
-void play_moves(ChessMainWindow& window, const QStringList& moves) {
-    for (const QString& move : moves) {
-        click_in_window(window, move.left(2).toLatin1().constData());
-        click_in_window(window, move.mid(2, 2).toLatin1().constData());
-    }
-}
-
-QString fen_of(const ChessMainWindow& window) {
-    return QString::fromStdString(window.board_widget->position().fen());
-}
-
-QString shown_fen(const ChessMainWindow& window) {
-    return QString::fromStdString(window.board_widget->shown_position().fen());
-}
-
-QString message(const ChessMainWindow& window) {
-    return window.message_box() && window.message_box()->isVisible() ? window.message_box()->text()
-                                                                     : QString();
-}
-
 // The list as a player reads it: a new line for each entry, the marked move in brackets.
 QString list_as_read(const ChessMainWindow& window) {
     QString text = listed(window);
@@ -58,9 +38,8 @@ class TestChessPlayKeys : public QObject {
 
 private slots:
     void init() {
-        shown = std::make_unique<ChessMainWindow>(nullptr, scratch.filePath("no-engine"));
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        shown = exposed_window(scratch.filePath("no-engine"));
+        QVERIFY(shown);
     }
     void cleanup() { shown.reset(); }
 
@@ -189,7 +168,7 @@ private slots:
         const QString before = status(window);
         const QString position = fen_of(window);
         key(window, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(message(window),
+        QCOMPARE(shown_message(window),
                  QString("No draw can be claimed: the position has not come three times, and "
                          "fifty moves have not passed without a capture or a pawn move"));
         QVERIFY(!window.claimed_draw());

@@ -6,10 +6,21 @@
 #include "chess/Chess.h"
 #include "test_chess_board_view_helpers.h"
 
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QtTest>
+#include <memory>
 
 namespace chess_test {
+
+// A window shown until the platform reports it exposed, so that its layouts have placed the
+// children; its computer opponent runs `engine`. None if it never came up.
+inline std::unique_ptr<chess::ChessMainWindow> exposed_window(const QString& engine) {
+    auto window = std::make_unique<chess::ChessMainWindow>(nullptr, engine);
+    window->show();
+    return QTest::qWaitForWindowExposed(window.get()) ? std::move(window) : nullptr;
+}
 
 // Clicks a square where the window shows it: the press goes to whatever widget lies under that
 // window point, as a real click would.
@@ -38,6 +49,28 @@ inline QString listed(const chess::ChessMainWindow& window) {
 
 inline void press(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Plays coordinate moves ("e2e4") through the window's board, two clicks each.
+inline void play_moves(chess::ChessMainWindow& window, const QStringList& moves) {
+    for (const QString& move : moves) {
+        click_in_window(window, move.left(2).toLatin1().constData());
+        click_in_window(window, move.mid(2, 2).toLatin1().constData());
+    }
+}
+
+// The game's position, and the one the board shows (an earlier one while the game is browsed).
+inline QString fen_of(const chess::ChessMainWindow& window) {
+    return QString::fromStdString(window.board_widget->position().fen());
+}
+inline QString shown_fen(const chess::ChessMainWindow& window) {
+    return QString::fromStdString(window.board_widget->shown_position().fen());
+}
+
+// The text of the message the window shows, empty while none shows.
+inline QString shown_message(const chess::ChessMainWindow& window) {
+    return window.message_box() && window.message_box()->isVisible() ? window.message_box()->text()
+                                                                     : QString();
 }
 
 } // namespace chess_test
