@@ -183,18 +183,18 @@ void ChessMainWindow::browse(int key) {
 }
 
 void ChessMainWindow::claim_draw() {
-    board_widget->show_moves(std::nullopt);
     if (claim_)
         return;
+    // The claim is on the game as it stands, whatever position is being looked at.
     claim_ = claimable_draw(board_widget->position());
     if (!claim_) {
-        show_game();
         show_message(tr("No draw can be claimed: the position has not come three times, and fifty moves "
                         "have not passed without a capture or a pawn move"));
         return;
     }
     // The game is over: nobody moves until a move is taken back.
     engine_->stop();
+    board_widget->show_moves(std::nullopt);
     board_widget->set_accepting_clicks(false);
     show_game();
 }

@@ -153,27 +153,34 @@ private slots:
     void no_claim_says_so_and_changes_nothing_data() {
         QTest::addColumn<QString>("fen");
         QTest::addColumn<QStringList>("moves");
-        QTest::newRow("start") << QString() << QStringList{};
-        QTest::newRow("twice is not three times") << QString() << KNIGHT_DANCE;
-        QTest::newRow("99 half-moves") << "4k3/8/8/8/8/8/4P3/R3K3 w - - 99 80" << QStringList{};
-        QTest::newRow("after checkmate") << QString() << QStringList{"f2f3", "e7e5", "g2g4", "d8h4"};
+        QTest::addColumn<bool>("looking_back");
+        QTest::newRow("start") << QString() << QStringList{} << false;
+        QTest::newRow("twice is not three times") << QString() << KNIGHT_DANCE << false;
+        QTest::newRow("99 half-moves") << "4k3/8/8/8/8/8/4P3/R3K3 w - - 99 80" << QStringList{} << false;
+        QTest::newRow("after checkmate") << QString() << QStringList{"f2f3", "e7e5", "g2g4", "d8h4"} << false;
+        // The claim is on the game as it stands, not on the repeated position looked back at.
+        QTest::newRow("looking back at a repetition")
+            << QString() << KNIGHT_DANCE + KNIGHT_DANCE + QStringList{"d2d4"} << true;
     }
     void no_claim_says_so_and_changes_nothing() {
         QFETCH(QString, fen);
         QFETCH(QStringList, moves);
+        QFETCH(bool, looking_back);
         ChessMainWindow& window = *shown;
         if (!fen.isEmpty())
             window.start_game(Position::from_fen(fen.toStdString()).value());
         play_moves(window, moves);
+        if (looking_back)
+            key(window, Qt::Key_Left);
         const QString before = status(window);
-        const QString position = fen_of(window);
+        const QString position = shown_fen(window);
         key(window, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(shown_message(window),
-                 QString("No draw can be claimed: the position has not come three times, and "
-                         "fifty moves have not passed without a capture or a pawn move"));
+                 QString("No draw can be claimed: the position has not come three times, "
+                         "and fifty moves have not passed without a capture or a pawn move"));
         QVERIFY(!window.claimed_draw());
         QCOMPARE(status(window), before);
-        QCOMPARE(fen_of(window), position);
+        QCOMPARE(shown_fen(window), position);
     }
 
     void browsing_steps_through_the_game() {
