@@ -220,6 +220,23 @@ private slots:
         QCOMPARE(doublix::is_valid_board(board_from(board)), valid);
     }
 
+    // The tiles come from the source the game is handed, never from the program's own: the same
+    // seed replays the same game, and the program's source is left where it was.
+    void the_given_source_decides_the_tiles() {
+        common::Random program_before = common::rng();
+        common::Random first(99), second(99);
+        GameState a, b;
+        a.new_game(first);
+        b.new_game(second);
+        for (int i = 0; i < 40; ++i) {
+            const Direction d = doublix::ALL_DIRECTIONS[static_cast<std::size_t>(i % 4)];
+            QCOMPARE(a.move_tiles(d, first), b.move_tiles(d, second));
+            QCOMPARE(board_text(a.board()), board_text(b.board()));
+        }
+        QVERIFY(a.moves() > 0);
+        QCOMPARE(common::rng().uniform_int(0, 1 << 30), program_before.uniform_int(0, 1 << 30));
+    }
+
     void direction_names_round_trip() {
         for (const Direction d : doublix::ALL_DIRECTIONS)
             QCOMPARE(doublix::parse_direction(doublix::direction_name(d)), std::optional<Direction>(d));

@@ -363,6 +363,25 @@ private slots:
         }
     }
 
+    // Apples come from the source the board is handed, never from the program's own: the same seed
+    // places the same apples, and the program's source is left where it was.
+    void the_given_source_places_the_apples() {
+        common::Random program_before = common::rng();
+        common::Random first(99), second(99);
+        Board a(first), b(second);
+        for (int i = 0; i < 30; ++i) {
+            QCOMPARE(a.apple(), b.apple());
+            a.set_body(straight(3), Direction::Right);
+            b.set_body(straight(3), Direction::Right);
+            a.set_apple(ApplePlace{at(4, 5), AppleKind::Green});
+            b.set_apple(ApplePlace{at(4, 5), AppleKind::Green});
+            QVERIFY(a.tick(first).eaten);
+            QVERIFY(b.tick(second).eaten);
+        }
+        QCOMPARE(a.apple(), b.apple());
+        QCOMPARE(common::rng().uniform_int(0, 1 << 30), program_before.uniform_int(0, 1 << 30));
+    }
+
     // A turn pressed while the game is over does not carry into the next game.
     void reset_starts_heading_right() {
         Board board(random);
