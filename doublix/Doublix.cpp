@@ -2,6 +2,7 @@
 
 #include "common/file_writer.h"
 #include "common/game_button.h"
+#include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
 #include "solver.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace doublix {
 
@@ -40,6 +42,9 @@ const QString BUTTON_STYLE =
     "QPushButton { background-color: %1; border-radius: 5px; font-size: 20px; font-family: Verdana; }";
 const QString COUNTER_STYLE = "font-size: 24px; font-weight: bold; color: white;";
 const QString RESULT_STYLE = "font-size: 36px; font-weight: bold; color: white;";
+// The hint sits right of the score, in the top strip's free corner, in the colour of the 1024 tile.
+const QRect HINT_RECT(866, 16, 150, 50);
+const QString HINT_STYLE = "font-size: 24px; font-weight: bold; color: #EDC53F;";
 
 const QString TILE_FONT_FAMILY = "Montserrat Bold";
 constexpr int TILE_FONT_POINT_SIZE = 32;
@@ -55,6 +60,13 @@ QColor tile_colors(int value) {
 
 QColor get_text_color(int value) {
     return value == 2 || value == 4 ? DARK_TEXT_COLOR : QColor(Qt::white);
+}
+
+QString hint_text(Direction direction) {
+    static constexpr const char* ARROWS[] = {"\u2190", "\u2192", "\u2191", "\u2193"};
+    const std::string_view name = direction_name(direction);
+    return QString::fromUtf8(ARROWS[static_cast<int>(direction)]) + ' ' +
+           QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 } // namespace doublix
@@ -90,6 +102,24 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
     result_label->hide();
     moves_label = make_label("Moves: 0", QRect(198, 16, 160, 50), doublix::COUNTER_STYLE);
     score_label = make_label("Score: 0", QRect(680, 16, 180, 50), doublix::COUNTER_STYLE);
+    hint_label = make_label(QString(), doublix::HINT_RECT, doublix::HINT_STYLE);
+    hint_label->hide();
+
+    keys = new common::GameKeys(this, "Doublix keys",
+                                {{"Arrows  W A S D", "slide the tiles"},
+                                 {"Space", "let the AI Solver play the game to its end"},
+                                 {"H", "show the direction the AI Solver would choose"},
+                                 {"Ctrl+N", "new game (Restart / Play Again)"},
+                                 {"Ctrl+Q", "quit"},
+                                 {"F1", "show or hide this list"}},
+                                [this](QKeyEvent& key) {
+                                    // The bare letter only: with Ctrl it would be a shortcut.
+                                    if (key.key() != Qt::Key_H || key.modifiers() != Qt::NoModifier)
+                                        return false;
+                                    show_hint();
+                                    return true;
+                                });
+    keys->set_new_game_button(reset_button);
 
     show();
 }
@@ -166,6 +196,7 @@ void Doublix::keyPressEvent(QKeyEvent* event) {
 void Doublix::make_move(Direction direction) {
     switch (game.move_tiles(direction, common::rng())) {
     case MoveOutcome::Moved:
+        hide_hint();
         show_counters();
         break;
     case MoveOutcome::Unchanged:
@@ -193,6 +224,7 @@ void Doublix::reset_game() {
         save_move_history_to_csv();
     game.new_game(common::rng());
     game_saved = false;
+    hide_hint();
     result_label->hide();
     ai_solve_button->show();
     reset_button->setText("Restart");
@@ -210,6 +242,20 @@ bool Doublix::save_move_history_to_csv(const QString& filename) {
     std::printf("Move history saved to %s\n", filename.toLocal8Bit().constData());
     std::fflush(stdout);
     return true;
+}
+
+void Doublix::show_hint() {
+    const auto direction = doublix::find_best_move(game.board());
+    if (!direction) {
+        hide_hint();
+        return;
+    }
+    hint_label->setText(doublix::hint_text(*direction));
+    hint_label->show();
+}
+
+void Doublix::hide_hint() {
+    hint_label->hide();
 }
 
 void Doublix::show_game_over() {

@@ -11,6 +11,10 @@
 class QLabel;
 class QPushButton;
 
+namespace common {
+class GameKeys;
+}
+
 namespace doublix {
 
 using common::W_HEIGHT;
@@ -27,12 +31,15 @@ inline constexpr int GRID_ORIGINY = (W_HEIGHT - grid_height) / 2;
 QColor tile_colors(int value);
 // The colour of a tile's number: dark on the pale 2 and 4, white on every other tile.
 QColor get_text_color(int value);
+// What the hint shows for a direction: its arrow and its name, as "← Left".
+QString hint_text(Direction direction);
 
 } // namespace doublix
 
 // The Doublix window: the board, the move and score counters, Restart / Play Again, High Scores and
 // the AI Solver, which plays the game out with the greedy solver. Keys: arrows or W A S D move,
-// Space plays out.
+// Space plays out, H shows the solver's choice of direction until the next move, F1 lists the keys,
+// Ctrl+N starts a new game and Ctrl+Q quits.
 class Doublix : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +53,9 @@ public:
     // Writes "Move Number,Score" and one row per effective move, CR LF ended; returns whether the
     // file was written. A file that cannot be written is left alone, silently.
     bool save_move_history_to_csv(const QString& filename = "moves.csv");
+    // Shows beside the score the direction the greedy solver would choose on this board, until
+    // the next move; nothing when no direction changes the board. Moves nothing, counts nothing.
+    void show_hint();
 
     doublix::GameState game;        // board, moves, points and move_history
     bool game_saved = false;        // this game's score is in the score file
@@ -57,6 +67,8 @@ public:
     QLabel* result_label = nullptr;
     QLabel* moves_label = nullptr;
     QLabel* score_label = nullptr;
+    QLabel* hint_label = nullptr; // hidden until H is pressed
+    common::GameKeys* keys = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,5 +80,6 @@ private:
     // nothing can move any more.
     void make_move(doublix::Direction direction);
     void show_game_over();
+    void hide_hint();
     void show_counters();
 };

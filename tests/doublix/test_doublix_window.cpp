@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 
+#include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
 #include "doublix/Doublix.h"
@@ -286,6 +287,159 @@ private slots:
         QCOMPARE(window.game.moves(), 0);
         QCOMPARE(window.reset_button->text(), QString("Restart"));
         QVERIFY(QDir().rmdir("moves.csv"));
+    }
+
+    // H shows the greedy solver's own choice beside the score; with no move left it shows nothing.
+    void hint_shows_the_solver_choice_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("hint"); // empty: no hint shown
+        QTest::newRow("two 2s merge left") << "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"
+                                           << "\u2190 Left";
+        QTest::newRow("last cell empty") << "2 4 8 16 / 4 8 16 32 / 8 16 32 64 / 16 32 64 0"
+                                         << "\u2192 Right";
+        QTest::newRow("left moves nothing") << "2 4 8 0 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128"
+                                            << "\u2191 Up";
+        QTest::newRow("a full top row") << "4 8 16 32 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"
+                                        << "\u2193 Down";
+        QTest::newRow("nothing moves") << STUCK << QString();
+    }
+    void hint_shows_the_solver_choice() {
+        QFETCH(QString, board);
+        QFETCH(QString, hint);
+        Doublix window;
+        window.game.set_board(board_from(board));
+        QVERIFY(window.hint_label->isHidden());
+        QTest::keyClick(&window, Qt::Key_H);
+        QCOMPARE(window.hint_label->isVisible(), !hint.isEmpty());
+        if (hint.isEmpty())
+            return;
+        QCOMPARE(window.hint_label->text(), hint);
+        const auto choice = doublix::find_best_move(window.game.board());
+        QVERIFY(choice);
+        QCOMPARE(window.hint_label->text(), doublix::hint_text(*choice));
+        QCOMPARE(window.hint_label->geometry(), QRect(866, 16, 150, 50));
+        // Beside the score, clear of every other child.
+        for (const QWidget* other :
+             {static_cast<QWidget*>(window.score_label), static_cast<QWidget*>(window.reset_button),
+              static_cast<QWidget*>(window.high_score_button)})
+            QVERIFY(!window.hint_label->geometry().intersects(other->geometry()));
+    }
+
+    // A hint moves nothing and counts nothing: no tile, no counter, no label, no file changes.
+    void the_hint_changes_nothing() {
+        Doublix window;
+        window.save_move_history = true;
+        window.game.set_board(board_from("2 2 0 0 / 0 4 0 0 / 0 0 0 0 / 0 0 0 0"));
+        window.game.set_counters(7, 40, {{7, 40}});
+        QTest::keyClick(&window, Qt::Key_H);
+        QTest::keyClick(&window, Qt::Key_H);
+        QVERIFY(window.hint_label->isVisible());
+        QCOMPARE(board_text(window.game.board()), QString("2 2 0 0 / 0 4 0 0 / 0 0 0 0 / 0 0 0 0"));
+        QCOMPARE(window.game.moves(), 7);
+        QCOMPARE(window.game.points(), 40);
+        QCOMPARE(window.game.move_history().size(), std::size_t(1));
+        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
+        QCOMPARE(window.score_label->text(), QString("Score: 0"));
+        QVERIFY(!window.game_saved);
+        QVERIFY(!QFile::exists(common::SCORE_FILE));
+        QVERIFY(!QFile::exists("moves.csv"));
+    }
+
+    // The hint stays until the next move: a key that moves nothing keeps it; a move, the play-out
+    // and a new game take it away.
+    void the_hint_lasts_until_the_next_move_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("stays");
+        const QString left_blocked = "2 4 8 0 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128";
+        QTest::newRow("a key that moves nothing") << left_blocked << int(Qt::Key_Left) << true;
+        QTest::newRow("a key that is no game key") << left_blocked << int(Qt::Key_X) << true;
+        QTest::newRow("a move") << left_blocked << int(Qt::Key_Up) << false;
+        QTest::newRow("a move other than the hint's") << left_blocked << int(Qt::Key_D) << false;
+        QTest::newRow("the play-out") << left_blocked << int(Qt::Key_Space) << false;
+    }
+    void the_hint_lasts_until_the_next_move() {
+        QFETCH(QString, board);
+        QFETCH(int, key);
+        QFETCH(bool, stays);
+        Doublix window;
+        window.game.set_board(board_from(board));
+        QTest::keyClick(&window, Qt::Key_H);
+        QVERIFY(window.hint_label->isVisible());
+        QTest::keyClick(&window, Qt::Key(key));
+        QCOMPARE(window.hint_label->isVisible(), stays);
+    }
+
+    void a_new_game_takes_the_hint_away() {
+        Doublix window;
+        QTest::keyClick(&window, Qt::Key_H);
+        QVERIFY(window.hint_label->isVisible());
+        click_at(window, RESTART_POINT);
+        QVERIFY(window.hint_label->isHidden());
+    }
+
+    // Ctrl+N is what Restart / Play Again does, in either state; Ctrl+H is no hint.
+    void ctrl_n_starts_a_new_game_data() {
+        QTest::addColumn<bool>("over");
+        QTest::newRow("during a game") << false;
+        QTest::newRow("after the game over") << true;
+    }
+    void ctrl_n_starts_a_new_game() {
+        QFETCH(bool, over);
+        Doublix window;
+        if (over) {
+            finish_with_key(window, 300, 40, Qt::Key_Left);
+        } else {
+            window.game.set_board(board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
+            QTest::keyClick(&window, Qt::Key_Left);
+            QCOMPARE(window.game.moves(), 1);
+        }
+        QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(window.hint_label->isHidden());
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window.reset_button->text(), QString("Restart"));
+        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
+        QCOMPARE(window.game.moves(), 0);
+        QCOMPARE(tile_count(window.game.board()), 2);
+        QVERIFY(window.result_label->isHidden());
+        QCOMPARE(score_lines().size(), over ? 1 : 0);
+    }
+
+    void ctrl_q_closes_the_window() {
+        Doublix window;
+        QVERIFY(window.isVisible());
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window.isVisible());
+    }
+
+    // F1 lists the keys over the board; while the list shows, no key plays; Escape or F1 closes it.
+    void help_lists_the_keys_data() {
+        QTest::addColumn<int>("closing_key");
+        QTest::newRow("F1") << int(Qt::Key_F1);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void help_lists_the_keys() {
+        QFETCH(int, closing_key);
+        Doublix window;
+        window.game.set_board(board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0"));
+        QTest::keyClick(&window, Qt::Key_F1);
+        QVERIFY(window.keys->help_overlay()->isVisible());
+        QStringList texts;
+        for (const QLabel* label : window.keys->help_overlay()->findChildren<QLabel*>())
+            texts << label->text();
+        for (const char* keys : {"Arrows  W A S D", "Space", "H", "Ctrl+N", "Ctrl+Q", "F1"})
+            QVERIFY2(texts.contains(keys), keys);
+
+        for (const auto key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_H})
+            QTest::keyClick(&window, key);
+        QCOMPARE(window.game.board()[1][1], 8);
+        QCOMPARE(window.game.moves(), 0);
+        QVERIFY(window.hint_label->isHidden());
+
+        QTest::keyClick(&window, Qt::Key(closing_key));
+        QVERIFY(window.keys->help_overlay()->isHidden());
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(window.game.board()[1][0], 8);
     }
 
     void tile_colours_data() {

@@ -4,6 +4,7 @@
 #include "common/scores.h"
 #include "doublix/Doublix.h"
 #include "doublix/board.h"
+#include "doublix/solver.h"
 
 #include <QFile>
 #include <QLabel>
@@ -93,6 +94,15 @@ QString fault_in(const Doublix& w) {
         return QStringLiteral("reset button \"%1\"").arg(w.reset_button->text());
     if (w.game_saved && !doublix::is_game_over(g.board()))
         return QStringLiteral("a game recorded while it can still move");
+    // A hint lasts until the next move, so whenever it shows it is the solver's choice on this board.
+    if (w.hint_label->isVisible()) {
+        const auto choice = doublix::find_best_move(g.board());
+        if (!choice || w.hint_label->text() != doublix::hint_text(*choice))
+            return QStringLiteral("hint \"%1\" on a board whose best move is %2")
+                .arg(w.hint_label->text())
+                .arg(choice ? QString::fromLatin1(doublix::direction_name(*choice).data())
+                            : QStringLiteral("none"));
+    }
     return {};
 }
 
