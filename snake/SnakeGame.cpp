@@ -1,6 +1,7 @@
 #include "snake/SnakeGame.h"
 
 #include "common/game_button.h"
+#include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
 #include "snake/apple.h"
@@ -33,6 +34,10 @@ constexpr int HIGH_SCORES_Y = snake::SCENE_HEIGHT / 2 + 15;
 constexpr int EXIT_Y = snake::SCENE_HEIGHT / 2 + 120;
 constexpr qreal GAME_OVER_SCALE = 4;
 constexpr qreal GAME_OVER_Y = snake::SCENE_HEIGHT / 2 - 240;
+// The caption of a pause, across the middle of the field.
+const QRect PAUSE_RECT(0, snake::SCENE_HEIGHT / 2 - 60, snake::SCENE_WIDTH, 120);
+const QString PAUSE_STYLE = "font-size: 72px; font-weight: bold; color: white; "
+                            "background-color: rgba(0, 0, 0, 150);";
 
 std::optional<snake::Direction> direction_for_key(int key) {
     switch (key) {
@@ -80,6 +85,22 @@ SnakeGame::SnakeGame(QWidget* parent)
 
     setBackgroundBrush(BACKGROUND);
     setFocusPolicy(Qt::StrongFocus);
+
+    pause_label = new QLabel("Paused", this);
+    pause_label->setGeometry(PAUSE_RECT);
+    pause_label->setAlignment(Qt::AlignCenter);
+    pause_label->setStyleSheet(PAUSE_STYLE);
+    pause_label->hide();
+
+    keys = new common::GameKeys(this, "Snake keys",
+                                {{"Arrows  W A S D", "turn the snake"},
+                                 {"P  Escape", "pause, and go on again"},
+                                 {"Ctrl+N", "play again, once the game is over"},
+                                 {"Ctrl+Q", "quit"},
+                                 {"F1", "show or hide this list"}},
+                                [this](QKeyEvent& key) { return key_pressed(key); });
+    // The list covers the field, and no key can steer behind it.
+    keys->help_overlay()->installEventFilter(this);
 }
 
 void SnakeGame::show_new_game() {
@@ -110,8 +131,9 @@ void SnakeGame::show_score() {
 }
 
 void SnakeGame::game_loop() {
-    // A game that is over stays over until Play Again, even if a tick should still arrive.
-    if (!overlay_items.empty())
+    // A game that is over stays over until Play Again, and a paused one stays put, even if a tick
+    // should still arrive.
+    if (!overlay_items.empty() || paused)
         return;
     const snake::TickResult step = board.tick(common::rng());
     if (step.collided) {
@@ -132,8 +154,48 @@ void SnakeGame::game_loop() {
 
 void SnakeGame::keyPressEvent(QKeyEvent* event) {
     // Every key stays here: the view's own handling would scroll or move the focus.
+    if (paused)
+        return;
     if (const auto direction = direction_for_key(event->key()))
         board.turn(*direction);
+}
+
+bool SnakeGame::key_pressed(QKeyEvent& key) {
+    const bool pause_key = key.key() == Qt::Key_P || key.key() == Qt::Key_Escape;
+    if (!pause_key || key.modifiers() != Qt::NoModifier || !overlay_items.empty())
+        return false;
+    paused ? resume() : pause();
+    return true;
+}
+
+void SnakeGame::pause() {
+    if (paused || !overlay_items.empty())
+        return;
+    paused = true;
+    timer->stop();
+    // Not raised: the key list, when it is what paused the game, stays above the caption.
+    pause_label->show();
+}
+
+void SnakeGame::resume() {
+    if (!paused)
+        return;
+    paused = false;
+    pause_label->hide();
+    timer->start(board.delay());
+}
+
+void SnakeGame::changeEvent(QEvent* event) {
+    // A player who turns to another window comes back to the snake where it was.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        pause();
+    QGraphicsView::changeEvent(event);
+}
+
+bool SnakeGame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == keys->help_overlay() && event->type() == QEvent::Show)
+        pause();
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void SnakeGame::draw_overlay() {
@@ -157,6 +219,7 @@ void SnakeGame::draw_overlay() {
             [this] { common::display_high_scores(common::RecordKind::Snake, this); });
     QPushButton* exit = add_overlay_button("Exit", "Red", BUTTON_X, EXIT_Y);
     connect(exit, &QPushButton::clicked, this, &SnakeGame::close);
+    keys->set_new_game_button(play_again);
 
     overlay_items = {dimming, text, play_again, exit, high_scores};
 }
@@ -172,6 +235,7 @@ QPushButton* SnakeGame::add_overlay_button(const QString& text, const QString& b
 }
 
 void SnakeGame::restart_game() {
+    keys->set_new_game_button(nullptr); // Play Again goes with the overlay
     for (const auto& entry : overlay_items) {
         if (const auto* button = std::get_if<QPushButton*>(&entry))
             (*button)->deleteLater(); // it may be the button whose click is being handled
@@ -183,6 +247,9 @@ void SnakeGame::restart_game() {
     snake.clear();
     apple = nullptr;
 
+    // A new game always starts running.
+    paused = false;
+    pause_label->hide();
     board.reset(snake::RESTART_DELAY, common::rng());
     show_score();
     show_new_game();

@@ -129,10 +129,19 @@ class TestMonkeySnake : public QObject {
         if (over && g.overlay_items.size() != 5)
             return QStringLiteral("%1 overlay entries").arg(g.overlay_items.size());
 
-        if (g.timer->isActive() == over)
+        // A pause holds only a running game, and shows as long as it lasts.
+        if (g.paused && over)
+            return QStringLiteral("paused on the game-over screen");
+        if (g.pause_label->isVisible() != g.paused)
+            return QStringLiteral("the pause caption %1 while the game is %2")
+                .arg(g.paused ? "hidden" : "shown")
+                .arg(g.paused ? "paused" : "not paused");
+        if (g.timer->isActive() != (!over && !g.paused))
             return QStringLiteral("the timer %1 while the game %2")
-                .arg(over ? "runs" : "stands")
-                .arg(over ? "is over" : "runs");
+                .arg(g.timer->isActive() ? "runs" : "stands")
+                .arg(over       ? "is over"
+                     : g.paused ? "is paused"
+                                : "runs");
         if (g.timer->isActive() && g.timer->interval() != g.board.delay())
             return QStringLiteral("timer interval %1 for a delay of %2")
                 .arg(g.timer->interval())
@@ -164,6 +173,12 @@ private slots:
         bool was_over = false;
         const auto step = [&] {
             was_over = !g.overlay_items.empty();
+            // A player who paused comes back after a while.
+            if (g.paused && m.chance(20)) {
+                m.key(g, m.chance(50) ? Qt::Key_P : Qt::Key_Escape);
+                m.last_event += QStringLiteral(" (back from a pause)");
+                return true;
+            }
             // A running game gets mostly ticks and keys, some of them a player's steering toward the
             // apple; a finished one mostly presses on its buttons. Careful stretches, with few wild
             // keys, alternate with wild ones, so that some snakes grow long and fast.

@@ -1,6 +1,7 @@
 #include "snake/SnakeGame.h"
 #include "snake/apple.h"
 
+#include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
 
@@ -437,6 +438,155 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), game.get());
         QTest::keyClick(game->windowHandle(), Qt::Key_Down);
         QCOMPARE(game->board.direction(), snake::Direction::Down);
+    }
+
+    // P or Escape pause a running game and go on with it: the tick stops, "Paused" shows over the
+    // field, turns pressed meanwhile are ignored, and nothing is recorded.
+    void pause_and_resume_data() {
+        QTest::addColumn<int>("pause_key");
+        QTest::addColumn<int>("resume_key");
+        QTest::newRow("P, P") << int(Qt::Key_P) << int(Qt::Key_P);
+        QTest::newRow("Escape, Escape") << int(Qt::Key_Escape) << int(Qt::Key_Escape);
+        QTest::newRow("P, Escape") << int(Qt::Key_P) << int(Qt::Key_Escape);
+        QTest::newRow("Escape, P") << int(Qt::Key_Escape) << int(Qt::Key_P);
+    }
+    void pause_and_resume() {
+        QFETCH(int, pause_key);
+        QFETCH(int, resume_key);
+        place_apple(at(4, 0), snake::AppleKind::Gold);
+        game->game_loop(); // 204 ms from now on
+        place_apple(at(15, 11), snake::AppleKind::Green);
+
+        QTest::keyClick(game.get(), Qt::Key(pause_key));
+        QVERIFY(!game->timer->isActive());
+        QVERIFY(game->pause_label->isVisible());
+        QCOMPARE(game->pause_label->text(), QString("Paused"));
+        QCOMPARE(game->pause_label->geometry(), QRect(0, 324, 1024, 120)); // across the middle
+        const QList<QRectF> before = segment_rects();
+        game->game_loop(); // a tick already on its way moves nothing
+        QCOMPARE(segment_rects(), before);
+        for (const auto key : {Qt::Key_Down, Qt::Key_S, Qt::Key_Up})
+            QTest::keyClick(game.get(), key);
+        QCOMPARE(game->board.pending_turns(), 0);
+        QCOMPARE(game->board.direction(), snake::Direction::Right);
+        QVERIFY(!QFile::exists("scores.txt"));
+
+        QTest::keyClick(game.get(), Qt::Key(resume_key));
+        QVERIFY(game->pause_label->isHidden());
+        QVERIFY(game->timer->isActive());
+        QCOMPARE(game->timer->interval(), 204);
+        game->game_loop();
+        QCOMPARE(game->snake.first()->rect(), cell_rect(at(5, 0)));
+        QVERIFY(!QFile::exists("scores.txt"));
+        QVERIFY(game->overlay_items.empty());
+    }
+
+    // Only the bare keys pause, and only a running game: on the game-over screen they do nothing.
+    void keys_that_do_not_pause_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Shift+Escape") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+        QTest::newRow("P after the game") << int(Qt::Key_P) << int(Qt::NoModifier) << true;
+        QTest::newRow("Escape after the game") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+    }
+    void keys_that_do_not_pause() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, over);
+        if (over)
+            crash_into_the_wall();
+        QTest::keyClick(game.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(game->pause_label->isHidden());
+        QCOMPARE(game->timer->isActive(), !over);
+        QCOMPARE(game->overlay_items.size(), std::size_t(over ? 5 : 0));
+    }
+
+    // Turning to another window pauses a running game; coming back, it waits for P or Escape.
+    void losing_the_keyboard_pauses() {
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.get()));
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(game->pause_label->isVisible());
+        QVERIFY(!game->timer->isActive());
+
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.get()));
+        QVERIFY(game->pause_label->isVisible());
+        QVERIFY(!game->timer->isActive());
+        QTest::keyClick(game->windowHandle(), Qt::Key_P);
+        QVERIFY(game->pause_label->isHidden());
+        QVERIFY(game->timer->isActive());
+    }
+
+    // F1 lists the keys over the field and pauses; Escape closes the list first, then goes on.
+    void help_pauses_and_escape_closes_it() {
+        QTest::keyClick(game.get(), Qt::Key_F1);
+        QWidget* help = game->keys->help_overlay();
+        QVERIFY(help->isVisible());
+        QVERIFY(!game->timer->isActive());
+        // The list lies above the pause caption, which waits below it.
+        QVERIFY(game->pause_label->isVisible());
+        QWidget* on_top = game->childAt(game->pause_label->geometry().center());
+        QVERIFY(on_top == help || help->isAncestorOf(on_top));
+        QStringList texts;
+        for (const QLabel* label : help->findChildren<QLabel*>())
+            texts << label->text();
+        for (const char* keys : {"Arrows  W A S D", "P  Escape", "Ctrl+N", "Ctrl+Q", "F1"})
+            QVERIFY2(texts.contains(keys), keys);
+        QTest::keyClick(game.get(), Qt::Key_Down);
+        QCOMPARE(game->board.pending_turns(), 0);
+
+        QTest::keyClick(game.get(), Qt::Key_Escape);
+        QVERIFY(help->isHidden());
+        QVERIFY(game->pause_label->isVisible());
+        QVERIFY(!game->timer->isActive());
+        QTest::keyClick(game.get(), Qt::Key_Escape);
+        QVERIFY(game->pause_label->isHidden());
+        QVERIFY(game->timer->isActive());
+    }
+
+    // Ctrl+N is Play Again, so it starts a new game only from the game-over screen.
+    void ctrl_n_plays_again_data() {
+        QTest::addColumn<bool>("over");
+        QTest::newRow("while the game runs") << false;
+        QTest::newRow("on the game-over screen") << true;
+    }
+    void ctrl_n_plays_again() {
+        QFETCH(bool, over);
+        place_apple(at(15, 11), snake::AppleKind::Green);
+        if (over)
+            crash_into_the_wall();
+        else
+            game->game_loop();
+        const QList<QRectF> before = segment_rects();
+        QTest::keyClick(game.get(), Qt::Key_N, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(game->overlay_items.empty());
+        QVERIFY(game->timer->isActive());
+        if (!over) {
+            QCOMPARE(segment_rects(), before);
+            QCOMPARE(game->timer->interval(), 210);
+            return;
+        }
+        QCOMPARE(segment_rects(),
+                 (QList<QRectF>{QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64), QRectF(64, 0, 64, 64)}));
+        QCOMPARE(game->timer->interval(), 200);
+        QVERIFY(game->findChildren<QPushButton*>().isEmpty());
+        // The new game's buttons are gone, so Ctrl+N means nothing again until the next game over.
+        QTest::keyClick(game.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(game->timer->interval(), 200);
+    }
+
+    void ctrl_q_closes_the_window() {
+        QTest::keyClick(game.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!game->isVisible());
     }
 
     void exit_closes_the_window() {
