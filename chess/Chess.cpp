@@ -37,7 +37,7 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
       game_info(new ChessGameInfo),
       engine_(
           new UciEngine(engine_program.isEmpty() ? UciEngine::installed_program() : engine_program, this)) {
-    setWindowTitle("Chess");
+    setWindowTitle(QStringLiteral("Chess"));
     setFixedSize(common::W_WIDTH, common::W_HEIGHT);
 
     auto* central = new QWidget(this);
@@ -215,7 +215,7 @@ QString ChessMainWindow::promotion_note(PieceType piece) {
 void ChessMainWindow::show_game(ListScroll scroll) {
     PanelView view;
     if (claim_)
-        view.status = claimed_draw_text(*claim_);
+        view.status = ChessGameInfo::claimed_draw_line(*claim_);
     if (computer_thinking())
         view.note += tr(" (computer thinking…)");
     if (const auto piece = board_widget->promotion_choice())

@@ -20,8 +20,8 @@ QPushButton* make_button(const QString& text, QWidget* parent) {
 } // namespace
 
 ChessControlPanel::ChessControlPanel(QWidget* parent)
-    : QWidget(parent), new_game_btn(make_button("New Game", this)),
-      flip_board_btn(make_button("Flip Board", this)), undo_move_btn(make_button("Undo Move", this)) {
+    : QWidget(parent), new_game_btn(make_button(tr("New Game"), this)),
+      flip_board_btn(make_button(tr("Flip Board"), this)), undo_move_btn(make_button(tr("Undo Move"), this)) {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(new_game_btn);
     layout->addWidget(undo_move_btn);

@@ -72,8 +72,8 @@ const char* const MOVE_HISTORY_STYLE = "background-color: #333333;"
 } // namespace
 
 ChessGameInfo::ChessGameInfo(QWidget* parent)
-    : QWidget(parent), status_label_(new QLabel("White to Move", this)),
-      history_label_(new QLabel("Move History:", this)), scroll_area_(new QScrollArea(this)),
+    : QWidget(parent), status_label_(new QLabel(tr("White to Move"), this)),
+      history_label_(new QLabel(tr("Move History:"), this)), scroll_area_(new QScrollArea(this)),
       move_history_(new QLabel(QString())) {
     QFont status_font = status_label_->font();
     status_font.setBold(true);
@@ -110,6 +110,28 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
     layout->addStretch();
 }
 
+QString ChessGameInfo::status_line(const Position& position) {
+    const GameStatus status = game_status(position);
+    const bool white = status.side == Color::White;
+    switch (status.kind) {
+    case StatusKind::Checkmate:
+        return white ? tr("Checkmate! White Wins") : tr("Checkmate! Black Wins");
+    case StatusKind::Stalemate:
+        return tr("Stalemate! Game is Drawn");
+    case StatusKind::InsufficientMaterial:
+        return tr("Draw by Insufficient Material");
+    case StatusKind::Check:
+        return white ? tr("White is in Check") : tr("Black is in Check");
+    case StatusKind::ToMove:
+        break;
+    }
+    return white ? tr("White to Move") : tr("Black to Move");
+}
+
+QString ChessGameInfo::claimed_draw_line(DrawClaim claim) {
+    return claim == DrawClaim::Repetition ? tr("Draw by Repetition") : tr("Draw by Fifty-Move Rule");
+}
+
 void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const PanelView& view) {
     move_list_ = numbered_move_list(position);
     if (view.marked_move) {
@@ -126,8 +148,7 @@ void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const
         bar->setValue(bar->maximum());
     }
     status_label_->setWordWrap(status_lines_ > 1 || !view.note.isEmpty());
-    status_label_->setText(QString::fromStdString(view.status ? *view.status : status_text(position)) +
-                           view.note);
+    status_label_->setText((view.status ? *view.status : status_line(position)) + view.note);
 }
 
 void ChessGameInfo::show_marked_list(const Position& position, std::size_t marked) {

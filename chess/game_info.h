@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chess/game_text.h"
 #include "chess/rules/position.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ enum class ListScroll {
 // What the panel shows besides the game's own status and moves.
 struct PanelView {
     // Shown instead of the position's own status (a claimed draw).
-    std::optional<std::string> status;
+    std::optional<QString> status;
     // Shown after the status.
     QString note;
     // The move marked in the list, 0 for the first played; the list then shows it.
@@ -37,6 +38,10 @@ public:
 
     // Shows the game of `position`: whose turn it is or how the game ended, and every move played,
     // with what `view` adds.
+    // The status line of a position and of a claimed draw, in the player's language.
+    static QString status_line(const Position& position);
+    static QString claimed_draw_line(DrawClaim claim);
+
     void show_game(const Position& position, ListScroll scroll = ListScroll::Keep,
                    const PanelView& view = {});
     // With room for more than one line the status wraps where a note makes it long, and keeps the

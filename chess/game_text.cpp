@@ -10,17 +10,34 @@ std::string color_name(Color color) {
 }
 } // namespace
 
-std::string status_text(const Position& position) {
+GameStatus game_status(const Position& position) {
     const Color turn = position.side_to_move();
     if (position.is_checkmate())
-        return "Checkmate! " + color_name(~turn) + " Wins";
+        return {StatusKind::Checkmate, ~turn};
     if (position.is_stalemate())
-        return "Stalemate! Game is Drawn";
+        return {StatusKind::Stalemate, turn};
     if (position.is_insufficient_material())
-        return "Draw by Insufficient Material";
+        return {StatusKind::InsufficientMaterial, turn};
     if (position.is_check())
-        return color_name(turn) + " is in Check";
-    return color_name(turn) + " to Move";
+        return {StatusKind::Check, turn};
+    return {StatusKind::ToMove, turn};
+}
+
+std::string status_text(const Position& position) {
+    const GameStatus status = game_status(position);
+    switch (status.kind) {
+    case StatusKind::Checkmate:
+        return "Checkmate! " + color_name(status.side) + " Wins";
+    case StatusKind::Stalemate:
+        return "Stalemate! Game is Drawn";
+    case StatusKind::InsufficientMaterial:
+        return "Draw by Insufficient Material";
+    case StatusKind::Check:
+        return color_name(status.side) + " is in Check";
+    case StatusKind::ToMove:
+        break;
+    }
+    return color_name(status.side) + " to Move";
 }
 
 std::string last_move_san(const Position& position) {

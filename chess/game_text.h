@@ -13,9 +13,19 @@
 
 namespace chess {
 
-// The status line of a position, the first of these that holds: "Checkmate! Black Wins" (or White),
-// "Stalemate! Game is Drawn", "Draw by Insufficient Material", "White is in Check" (or Black),
-// "White to Move" (or Black). Repetition and the fifty-move rule are not looked at.
+// What a position's status line says, the first of these that holds: checkmate (with the winner),
+// stalemate, a draw by insufficient material, check (with the side in check), or whose move it is.
+// Repetition and the fifty-move rule are not looked at. The window words it in the player's
+// language; status_text words it in English for the command-line tool.
+enum class StatusKind { Checkmate, Stalemate, InsufficientMaterial, Check, ToMove };
+struct GameStatus {
+    StatusKind kind;
+    Color side; // the winner of a checkmate, else the side to move
+};
+GameStatus game_status(const Position& position);
+
+// The status line in English: "Checkmate! Black Wins" (or White), "Stalemate! Game is Drawn",
+// "Draw by Insufficient Material", "White is in Check" (or Black), "White to Move" (or Black).
 std::string status_text(const Position& position);
 
 // The SAN text of the last move played, written in the position before it; empty when no move has

@@ -245,6 +245,259 @@
     </message>
 </context>
 <context>
+    <name>chess::ChessControlPanel</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Flip Board</source>
+        <translation>Brett drehen</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Zug zurück</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ChessGameInfo</name>
+    <message>
+        <source>White to Move</source>
+        <translation>Weiß am Zug</translation>
+    </message>
+    <message>
+        <source>Move History:</source>
+        <translation>Züge:</translation>
+    </message>
+    <message>
+        <source>Checkmate! White Wins</source>
+        <translation>Schachmatt! Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>Checkmate! Black Wins</source>
+        <translation>Schachmatt! Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>Stalemate! Game is Drawn</source>
+        <translation>Patt! Remis</translation>
+    </message>
+    <message>
+        <source>Draw by Insufficient Material</source>
+        <translation>Remis: zu wenig Material</translation>
+    </message>
+    <message>
+        <source>White is in Check</source>
+        <translation>Weiß steht im Schach</translation>
+    </message>
+    <message>
+        <source>Black is in Check</source>
+        <translation>Schwarz steht im Schach</translation>
+    </message>
+    <message>
+        <source>Black to Move</source>
+        <translation>Schwarz am Zug</translation>
+    </message>
+    <message>
+        <source>Draw by Repetition</source>
+        <translation>Remis durch Wiederholung</translation>
+    </message>
+    <message>
+        <source>Draw by Fifty-Move Rule</source>
+        <translation>Remis: 50-Züge-Regel</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ChessMainWindow</name>
+    <message>
+        <source>PGN games (*.pgn);;All files (*)</source>
+        <translation>PGN-Partien (*.pgn);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Chess keys</source>
+        <translation>Schach-Tasten</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>take back a move (against the computer, your last move)</source>
+        <translation>einen Zug zurücknehmen (gegen den Computer den eigenen letzten)</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Strg+F</translation>
+    </message>
+    <message>
+        <source>turn the board round</source>
+        <translation>das Brett drehen</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Strg+C</translation>
+    </message>
+    <message>
+        <source>copy the game as PGN</source>
+        <translation>die Partie als PGN kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Strg+Umschalt+C</translation>
+    </message>
+    <message>
+        <source>copy the position as FEN</source>
+        <translation>die Stellung als FEN kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Strg+V</translation>
+    </message>
+    <message>
+        <source>paste a game (PGN) or a position (FEN)</source>
+        <translation>eine Partie (PGN) oder Stellung (FEN) einfügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+S  Ctrl+O</source>
+        <translation>Strg+S  Strg+O</translation>
+    </message>
+    <message>
+        <source>save the game to a PGN file, open one</source>
+        <translation>die Partie als PGN-Datei speichern, eine öffnen</translation>
+    </message>
+    <message>
+        <source>Q  R  B  N</source>
+        <translation>Q  R  B  N</translation>
+    </message>
+    <message>
+        <source>the piece your next promotion becomes; again: the queen</source>
+        <translation>Dame, Turm, Läufer oder Springer für die nächste Umwandlung; nochmals: die Dame</translation>
+    </message>
+    <message>
+        <source>Left  Right</source>
+        <translation>Links  Rechts</translation>
+    </message>
+    <message>
+        <source>step back and forth through the game</source>
+        <translation>in der Partie vor- und zurückblättern</translation>
+    </message>
+    <message>
+        <source>Home  End</source>
+        <translation>Pos1  Ende</translation>
+    </message>
+    <message>
+        <source>the start of the game; back to the game</source>
+        <translation>Anfang der Partie; zurück zur Partie</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Strg+D</translation>
+    </message>
+    <message>
+        <source>claim a draw by repetition or by the fifty-move rule</source>
+        <translation>Remis durch Wiederholung oder 50-Züge-Regel beanspruchen</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Strg+E</translation>
+    </message>
+    <message>
+        <source>the computer plays the side to move; again: it stops</source>
+        <translation>der Computer spielt die Seite am Zug; nochmals: er hört auf</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 to Ctrl+5</source>
+        <translation>Strg+1 bis Strg+5</translation>
+    </message>
+    <message>
+        <source>the computer's strength, weakest to full</source>
+        <translation>Spielstärke des Computers, von schwach bis voll</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>diese Liste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>No draw can be claimed: the position has not come three times, and fifty moves have not passed without a capture or a pawn move</source>
+        <translation>Kein Remis möglich: Die Stellung kam nicht dreimal vor, und fünfzig Züge ohne Schlagen oder Bauernzug sind nicht vergangen</translation>
+    </message>
+    <message>
+        <source> (promote to rook)</source>
+        <translation> (Umwandlung in Turm)</translation>
+    </message>
+    <message>
+        <source> (promote to bishop)</source>
+        <translation> (Umwandlung in Läufer)</translation>
+    </message>
+    <message>
+        <source> (promote to knight)</source>
+        <translation> (Umwandlung in Springer)</translation>
+    </message>
+    <message>
+        <source> (promote to queen)</source>
+        <translation> (Umwandlung in Dame)</translation>
+    </message>
+    <message>
+        <source> (computer thinking…)</source>
+        <translation> (Computer denkt…)</translation>
+    </message>
+    <message>
+        <source> (viewing move %1)</source>
+        <translation> (Ansicht: Zug %1)</translation>
+    </message>
+    <message>
+        <source>No chess engine found: install the stockfish package</source>
+        <translation>Keine Schach-Engine gefunden: Installiere das Paket stockfish</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>Nichts eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <translation>Partie speichern</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Partie öffnen</translation>
+    </message>
+    <message>
+        <source>The game was not saved to %1: %2</source>
+        <translation>Die Partie wurde nicht in %1 gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is far too large for one game</source>
+        <translation>%1 konnte nicht geöffnet werden: Die Datei ist viel zu groß für eine Partie</translation>
+    </message>
+    <message>
+        <source>%1 holds no game that can be played: %2</source>
+        <translation>%1 enthält keine spielbare Partie: %2</translation>
+    </message>
+</context>
+<context>
     <name>common::DifficultyDialog</name>
     <message>
         <source>Local</source>

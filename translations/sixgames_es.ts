@@ -245,6 +245,259 @@
     </message>
 </context>
 <context>
+    <name>chess::ChessControlPanel</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Flip Board</source>
+        <translation>Girar tablero</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Deshacer jugada</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ChessGameInfo</name>
+    <message>
+        <source>White to Move</source>
+        <translation>Juegan las blancas</translation>
+    </message>
+    <message>
+        <source>Move History:</source>
+        <translation>Jugadas:</translation>
+    </message>
+    <message>
+        <source>Checkmate! White Wins</source>
+        <translation>¡Jaque mate! Ganan las blancas</translation>
+    </message>
+    <message>
+        <source>Checkmate! Black Wins</source>
+        <translation>¡Jaque mate! Ganan las negras</translation>
+    </message>
+    <message>
+        <source>Stalemate! Game is Drawn</source>
+        <translation>¡Ahogado! Tablas</translation>
+    </message>
+    <message>
+        <source>Draw by Insufficient Material</source>
+        <translation>Tablas por material insuficiente</translation>
+    </message>
+    <message>
+        <source>White is in Check</source>
+        <translation>Las blancas están en jaque</translation>
+    </message>
+    <message>
+        <source>Black is in Check</source>
+        <translation>Las negras están en jaque</translation>
+    </message>
+    <message>
+        <source>Black to Move</source>
+        <translation>Juegan las negras</translation>
+    </message>
+    <message>
+        <source>Draw by Repetition</source>
+        <translation>Tablas por repetición</translation>
+    </message>
+    <message>
+        <source>Draw by Fifty-Move Rule</source>
+        <translation>Tablas: regla de 50 jugadas</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ChessMainWindow</name>
+    <message>
+        <source>PGN games (*.pgn);;All files (*)</source>
+        <translation>Partidas PGN (*.pgn);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Chess keys</source>
+        <translation>Teclas del ajedrez</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back a move (against the computer, your last move)</source>
+        <translation>deshacer una jugada (contra el ordenador, tu última)</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>turn the board round</source>
+        <translation>girar el tablero</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>copy the game as PGN</source>
+        <translation>copiar la partida en PGN</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Mayús+C</translation>
+    </message>
+    <message>
+        <source>copy the position as FEN</source>
+        <translation>copiar la posición en FEN</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>paste a game (PGN) or a position (FEN)</source>
+        <translation>pegar una partida (PGN) o una posición (FEN)</translation>
+    </message>
+    <message>
+        <source>Ctrl+S  Ctrl+O</source>
+        <translation>Ctrl+S  Ctrl+O</translation>
+    </message>
+    <message>
+        <source>save the game to a PGN file, open one</source>
+        <translation>guardar la partida en un archivo PGN, abrir uno</translation>
+    </message>
+    <message>
+        <source>Q  R  B  N</source>
+        <translation>Q  R  B  N</translation>
+    </message>
+    <message>
+        <source>the piece your next promotion becomes; again: the queen</source>
+        <translation>la pieza de tu próxima promoción; otra vez: la dama</translation>
+    </message>
+    <message>
+        <source>Left  Right</source>
+        <translation>Izquierda  Derecha</translation>
+    </message>
+    <message>
+        <source>step back and forth through the game</source>
+        <translation>recorrer la partida jugada a jugada</translation>
+    </message>
+    <message>
+        <source>Home  End</source>
+        <translation>Inicio  Fin</translation>
+    </message>
+    <message>
+        <source>the start of the game; back to the game</source>
+        <translation>inicio de la partida; volver a la partida</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>claim a draw by repetition or by the fifty-move rule</source>
+        <translation>reclamar tablas por repetición o por la regla de 50 jugadas</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>the computer plays the side to move; again: it stops</source>
+        <translation>el ordenador juega el bando que mueve; otra vez: deja de jugar</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 to Ctrl+5</source>
+        <translation>Ctrl+1 a Ctrl+5</translation>
+    </message>
+    <message>
+        <source>the computer's strength, weakest to full</source>
+        <translation>fuerza del ordenador, de la más débil a la máxima</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>partida nueva</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>mostrar u ocultar esta lista</translation>
+    </message>
+    <message>
+        <source>No draw can be claimed: the position has not come three times, and fifty moves have not passed without a capture or a pawn move</source>
+        <translation>No se pueden reclamar tablas: la posición no se ha repetido tres veces y no han pasado cincuenta jugadas sin captura ni movimiento de peón</translation>
+    </message>
+    <message>
+        <source> (promote to rook)</source>
+        <translation> (promoción a torre)</translation>
+    </message>
+    <message>
+        <source> (promote to bishop)</source>
+        <translation> (promoción a alfil)</translation>
+    </message>
+    <message>
+        <source> (promote to knight)</source>
+        <translation> (promoción a caballo)</translation>
+    </message>
+    <message>
+        <source> (promote to queen)</source>
+        <translation> (promoción a dama)</translation>
+    </message>
+    <message>
+        <source> (computer thinking…)</source>
+        <translation> (el ordenador piensa…)</translation>
+    </message>
+    <message>
+        <source> (viewing move %1)</source>
+        <translation> (viendo la jugada %1)</translation>
+    </message>
+    <message>
+        <source>No chess engine found: install the stockfish package</source>
+        <translation>No se encontró ningún motor de ajedrez: instala el paquete stockfish</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>No se pegó nada: %1</translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <translation>Guardar la partida</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Abrir una partida</translation>
+    </message>
+    <message>
+        <source>The game was not saved to %1: %2</source>
+        <translation>La partida no se guardó en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is far too large for one game</source>
+        <translation>No se pudo abrir %1: es demasiado grande para una partida</translation>
+    </message>
+    <message>
+        <source>%1 holds no game that can be played: %2</source>
+        <translation>%1 no contiene ninguna partida jugable: %2</translation>
+    </message>
+</context>
+<context>
     <name>common::DifficultyDialog</name>
     <message>
         <source>Local</source>

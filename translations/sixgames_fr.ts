@@ -245,6 +245,259 @@
     </message>
 </context>
 <context>
+    <name>chess::ChessControlPanel</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Flip Board</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Annuler le coup</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ChessGameInfo</name>
+    <message>
+        <source>White to Move</source>
+        <translation>Aux blancs de jouer</translation>
+    </message>
+    <message>
+        <source>Move History:</source>
+        <translation>Coups joués :</translation>
+    </message>
+    <message>
+        <source>Checkmate! White Wins</source>
+        <translation>Échec et mat ! Les blancs gagnent</translation>
+    </message>
+    <message>
+        <source>Checkmate! Black Wins</source>
+        <translation>Échec et mat ! Les noirs gagnent</translation>
+    </message>
+    <message>
+        <source>Stalemate! Game is Drawn</source>
+        <translation>Pat ! Partie nulle</translation>
+    </message>
+    <message>
+        <source>Draw by Insufficient Material</source>
+        <translation>Nulle : matériel insuffisant</translation>
+    </message>
+    <message>
+        <source>White is in Check</source>
+        <translation>Les blancs sont en échec</translation>
+    </message>
+    <message>
+        <source>Black is in Check</source>
+        <translation>Les noirs sont en échec</translation>
+    </message>
+    <message>
+        <source>Black to Move</source>
+        <translation>Aux noirs de jouer</translation>
+    </message>
+    <message>
+        <source>Draw by Repetition</source>
+        <translation>Nulle par répétition</translation>
+    </message>
+    <message>
+        <source>Draw by Fifty-Move Rule</source>
+        <translation>Nulle : règle des 50 coups</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ChessMainWindow</name>
+    <message>
+        <source>PGN games (*.pgn);;All files (*)</source>
+        <translation>Parties PGN (*.pgn);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Chess keys</source>
+        <translation>Touches des échecs</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>take back a move (against the computer, your last move)</source>
+        <translation>reprendre un coup (contre l’ordinateur, votre dernier)</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>turn the board round</source>
+        <translation>retourner l’échiquier</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>copy the game as PGN</source>
+        <translation>copier la partie en PGN</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Maj+C</translation>
+    </message>
+    <message>
+        <source>copy the position as FEN</source>
+        <translation>copier la position en FEN</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>paste a game (PGN) or a position (FEN)</source>
+        <translation>coller une partie (PGN) ou une position (FEN)</translation>
+    </message>
+    <message>
+        <source>Ctrl+S  Ctrl+O</source>
+        <translation>Ctrl+S  Ctrl+O</translation>
+    </message>
+    <message>
+        <source>save the game to a PGN file, open one</source>
+        <translation>enregistrer la partie dans un fichier PGN, en ouvrir un</translation>
+    </message>
+    <message>
+        <source>Q  R  B  N</source>
+        <translation>Q  R  B  N</translation>
+    </message>
+    <message>
+        <source>the piece your next promotion becomes; again: the queen</source>
+        <translation>la pièce de votre prochaine promotion ; encore : la dame</translation>
+    </message>
+    <message>
+        <source>Left  Right</source>
+        <translation>Gauche  Droite</translation>
+    </message>
+    <message>
+        <source>step back and forth through the game</source>
+        <translation>parcourir la partie coup par coup</translation>
+    </message>
+    <message>
+        <source>Home  End</source>
+        <translation>Début  Fin</translation>
+    </message>
+    <message>
+        <source>the start of the game; back to the game</source>
+        <translation>début de la partie ; retour à la partie</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>claim a draw by repetition or by the fifty-move rule</source>
+        <translation>réclamer la nulle par répétition ou par la règle des 50 coups</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>the computer plays the side to move; again: it stops</source>
+        <translation>l’ordinateur joue le camp au trait ; encore : il s’arrête</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 to Ctrl+5</source>
+        <translation>Ctrl+1 à Ctrl+5</translation>
+    </message>
+    <message>
+        <source>the computer's strength, weakest to full</source>
+        <translation>force de l’ordinateur, de la plus faible à la plus forte</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>afficher ou masquer cette liste</translation>
+    </message>
+    <message>
+        <source>No draw can be claimed: the position has not come three times, and fifty moves have not passed without a capture or a pawn move</source>
+        <translation>Aucune nulle ne peut être réclamée : la position ne s’est pas produite trois fois, et cinquante coups ne sont pas passés sans prise ni coup de pion</translation>
+    </message>
+    <message>
+        <source> (promote to rook)</source>
+        <translation> (promotion en tour)</translation>
+    </message>
+    <message>
+        <source> (promote to bishop)</source>
+        <translation> (promotion en fou)</translation>
+    </message>
+    <message>
+        <source> (promote to knight)</source>
+        <translation> (promotion en cavalier)</translation>
+    </message>
+    <message>
+        <source> (promote to queen)</source>
+        <translation> (promotion en dame)</translation>
+    </message>
+    <message>
+        <source> (computer thinking…)</source>
+        <translation> (l’ordinateur réfléchit…)</translation>
+    </message>
+    <message>
+        <source> (viewing move %1)</source>
+        <translation> (coup %1 affiché)</translation>
+    </message>
+    <message>
+        <source>No chess engine found: install the stockfish package</source>
+        <translation>Aucun moteur d’échecs trouvé : installez le paquet stockfish</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>Rien n’a été collé : %1</translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>The game was not saved to %1: %2</source>
+        <translation>La partie n’a pas été enregistrée dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 n’a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is far too large for one game</source>
+        <translation>%1 n’a pas pu être ouvert : le fichier est bien trop grand pour une partie</translation>
+    </message>
+    <message>
+        <source>%1 holds no game that can be played: %2</source>
+        <translation>%1 ne contient aucune partie jouable : %2</translation>
+    </message>
+</context>
+<context>
     <name>common::DifficultyDialog</name>
     <message>
         <source>Local</source>

@@ -1,5 +1,6 @@
 #include "chess/Chess.h"
 #include "test_chess_window_helpers.h"
+#include "tests/fixtures.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -29,6 +30,52 @@ private slots:
         QCOMPARE(window.game_info->history_label()->text(), QString("Move History:"));
         QCOMPARE(listed(window), QString());
         QVERIFY(window.game_info->move_list().empty());
+    }
+
+    // The player's language reaches the buttons, the status and the list's heading; notation stays
+    // as it is. Without a catalogue, English as written.
+    void texts_follow_the_players_language_data() {
+        QTest::addColumn<QString>("language");
+        // New Game, Undo Move, Flip Board, White to Move, Move History:, Checkmate! Black Wins
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << "en"
+                                 << QStringList{"New Game",      "Undo Move",     "Flip Board",
+                                                "White to Move", "Move History:", "Checkmate! Black Wins"};
+        QTest::newRow("German") << "de"
+                                << QStringList{"Neues Spiel", "Zug zurück", "Brett drehen",
+                                               "Weiß am Zug", "Züge:",      "Schachmatt! Schwarz gewinnt"};
+        QTest::newRow("French") << "fr" << QStringList{"Nouvelle partie", "Annuler le coup",
+                                                       "Retourner",       "Aux blancs de jouer",
+                                                       "Coups joués :",   "Échec et mat ! Les noirs gagnent"};
+        QTest::newRow("Spanish") << "es" << QStringList{"Nueva partida", "Deshacer jugada",
+                                                        "Girar tablero", "Juegan las blancas",
+                                                        "Jugadas:",      "¡Jaque mate! Ganan las negras"};
+    }
+    void texts_follow_the_players_language() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const QByteArray code = language.toLatin1();
+        fixtures::Language chosen(code.constData());
+        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        ChessMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.control_panel->new_game_btn->text(), texts[0]);
+        QCOMPARE(window.control_panel->undo_move_btn->text(), texts[1]);
+        QCOMPARE(window.control_panel->flip_board_btn->text(), texts[2]);
+        QCOMPARE(status(window), texts[3]);
+        QCOMPARE(window.game_info->history_label()->text(), texts[4]);
+        play_in_window(window, {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}});
+        QCOMPARE(status(window), texts[5]);
+        QCOMPARE(listed(window), QString("1. f3 e5\n2. g4 Qh4#"));
+        // The longer texts neither cut off a button nor push the board aside.
+        QCOMPARE(window.board_widget->size(), QSize(670, 670));
+        const QRect panel(window.game_info->mapTo(&window, QPoint(0, 0)), window.game_info->size());
+        QVERIFY(window.rect().contains(panel));
+        for (QPushButton* button : {window.control_panel->new_game_btn, window.control_panel->undo_move_btn,
+                                    window.control_panel->flip_board_btn})
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
+                     qPrintable(button->text()));
     }
 
     // Board on the left with the buttons under it, the panel on the right, all inside the window.
