@@ -294,21 +294,21 @@ void display_high_scores(RecordKind kind, QWidget* parent) {
 
 HighScoresDialog::HighScoresDialog(QWidget* parent, const std::vector<ScoreRecord>& records, RecordKind kind)
     : QDialog(parent) {
-    setWindowTitle("High Scores");
+    setWindowTitle(tr("High Scores"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(720, 540);
     setStyleSheet("background-color: #B0B0B0;");
 
     auto* layout = new QVBoxLayout(this);
 
-    title_label = new QLabel("Top 10 Scores", this);
+    title_label = new QLabel(tr("Top 10 Scores"), this);
     title_label->setStyleSheet(
         "font-size: 32px; font-weight: bold; color: #0000FF; text-decoration: underline;");
     title_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(title_label);
 
-    header_label = new QLabel(kind == RecordKind::Doublix ? "Score\t -- \tMoves\t -- \tDate\t -- \tTime"
-                                                          : "Score\t -- \tDate\t -- \tTime",
+    header_label = new QLabel(kind == RecordKind::Doublix ? tr("Score\t -- \tMoves\t -- \tDate\t -- \tTime")
+                                                          : tr("Score\t -- \tDate\t -- \tTime"),
                               this);
     header_label->setStyleSheet("font-size: 24px; font-weight: bold; color: #000000;");
     header_label->setAlignment(Qt::AlignCenter);
@@ -329,7 +329,7 @@ HighScoresDialog::HighScoresDialog(QWidget* parent, const std::vector<ScoreRecor
         record_labels.push_back(label);
     }
 
-    close_button = new QPushButton("Close", this);
+    close_button = new QPushButton(tr("Close"), this);
     close_button->setStyleSheet("font-size: 18px; color: #FFFFFF; background-color: #FF0000; padding: 9px;");
     close_button->setCursor(Qt::PointingHandCursor);
     layout->addWidget(close_button, 0, Qt::AlignLeft);

@@ -40,11 +40,14 @@ const QColor DARK_TEXT_COLOR(118, 112, 100);
 const QString WINDOW_STYLE = "background-color: #010101;";
 const QString BUTTON_STYLE =
     "QPushButton { background-color: %1; border-radius: 5px; font-size: 20px; font-family: Verdana; }";
-const QString COUNTER_STYLE = "font-size: 24px; font-weight: bold; color: white;";
+const QString COUNTER_STYLE = "font-size: %1px; font-weight: bold; color: white;";
+constexpr int COUNTER_FONT_PX = 24;
 const QString RESULT_STYLE = "font-size: 36px; font-weight: bold; color: white;";
 // The hint sits right of the score, in the top strip's free corner, in the colour of the 1024 tile.
 const QRect HINT_RECT(866, 16, 150, 50);
-const QString HINT_STYLE = "font-size: 24px; font-weight: bold; color: #EDC53F;";
+const QString HINT_STYLE = "font-size: %1px; font-weight: bold; color: #EDC53F;";
+constexpr int HINT_FONT_PX = 24;
+constexpr int SMALLEST_FONT_PX = 12;
 
 const QString TILE_FONT_FAMILY = "Montserrat Bold";
 constexpr int TILE_FONT_POINT_SIZE = 32;
@@ -62,11 +65,32 @@ QColor get_text_color(int value) {
     return value == 2 || value == 4 ? DARK_TEXT_COLOR : QColor(Qt::white);
 }
 
+// Writes a label's translated text smaller, down to `smallest_px`, only when it does not fit the
+// label's width at `px`: the counters and the hint have no room to grow, and a translated word may be
+// longer. English is left exactly as it has always been drawn.
+void fit_text(QLabel* label, const QString& style, int px, int smallest_px, bool translated) {
+    if (!translated)
+        return;
+    for (;; --px) {
+        label->setStyleSheet(style.arg(px));
+        label->ensurePolished();
+        if (px <= smallest_px || label->fontMetrics().horizontalAdvance(label->text()) <= label->width())
+            return;
+    }
+}
+
 QString hint_text(Direction direction) {
-    static constexpr const char* ARROWS[] = {"\u2190", "\u2192", "\u2191", "\u2193"};
-    const std::string_view name = direction_name(direction);
-    return QString::fromUtf8(ARROWS[static_cast<int>(direction)]) + ' ' +
-           QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    switch (direction) {
+    case Direction::Left:
+        return Doublix::tr("\u2190 Left");
+    case Direction::Right:
+        return Doublix::tr("\u2192 Right");
+    case Direction::Up:
+        return Doublix::tr("\u2191 Up");
+    case Direction::Down:
+        break;
+    }
+    return Doublix::tr("\u2193 Down");
 }
 
 } // namespace doublix
@@ -90,28 +114,37 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
         return label;
     };
 
-    reset_button = make_button("Restart", QRect(362, 10, 140, 50), "#E66233");
+    reset_button = make_button(tr("Restart"), QRect(362, 10, 140, 50), "#E66233");
     connect(reset_button, &QPushButton::clicked, this, &Doublix::reset_game);
-    high_score_button = make_button("High Scores", QRect(522, 10, 140, 50), "#E33266");
+    high_score_button = make_button(tr("High Scores"), QRect(522, 10, 140, 50), "#E33266");
     connect(high_score_button, &QPushButton::clicked, this,
             [this] { common::display_high_scores(common::RecordKind::Doublix, this); });
-    ai_solve_button = make_button("AI Solver", QRect(442, 708, 140, 50), "#E99999");
+    ai_solve_button = make_button(tr("AI Solver"), QRect(442, 708, 140, 50), "#E99999");
     connect(ai_solve_button, &QPushButton::clicked, this, &Doublix::greedy_ai);
-    result_label = make_label("Game Over!", QRect(362, 708, 300, 50), doublix::RESULT_STYLE);
+    result_label = make_label(tr("Game Over!"), QRect(362, 708, 300, 50), doublix::RESULT_STYLE);
     result_label->setAlignment(Qt::AlignCenter);
     result_label->hide();
-    moves_label = make_label("Moves: 0", QRect(198, 16, 160, 50), doublix::COUNTER_STYLE);
-    score_label = make_label("Score: 0", QRect(680, 16, 180, 50), doublix::COUNTER_STYLE);
-    hint_label = make_label(QString(), doublix::HINT_RECT, doublix::HINT_STYLE);
+    // A translated result wider than its place grows on both sides, staying centred.
+    result_label->ensurePolished();
+    if (const int needed = result_label->fontMetrics().horizontalAdvance(result_label->text()) + 20;
+        needed > result_label->width()) {
+        const QPoint centre = result_label->geometry().center();
+        result_label->setGeometry(centre.x() - needed / 2, result_label->y(), needed, result_label->height());
+    }
+    moves_label = make_label(tr("Moves: %1").arg(0), QRect(198, 16, 160, 50),
+                             doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
+    score_label = make_label(tr("Score: %1").arg(0), QRect(680, 16, 180, 50),
+                             doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
+    hint_label = make_label(QString(), doublix::HINT_RECT, doublix::HINT_STYLE.arg(doublix::HINT_FONT_PX));
     hint_label->hide();
 
-    keys = new common::GameKeys(this, "Doublix keys",
-                                {{"Arrows  W A S D", "slide the tiles"},
-                                 {"Space", "let the AI Solver play the game to its end"},
-                                 {"H", "show the direction the AI Solver would choose"},
-                                 {"Ctrl+N", "new game (Restart / Play Again)"},
-                                 {"Ctrl+Q", "quit"},
-                                 {"F1", "show or hide this list"}},
+    keys = new common::GameKeys(this, tr("Doublix keys"),
+                                {{tr("Arrows  W A S D"), tr("slide the tiles")},
+                                 {tr("Space"), tr("let the AI Solver play the game to its end")},
+                                 {QStringLiteral("H"), tr("show the direction the AI Solver would choose")},
+                                 {tr("Ctrl+N"), tr("new game (Restart / Play Again)")},
+                                 {tr("Ctrl+Q"), tr("quit")},
+                                 {QStringLiteral("F1"), tr("show or hide this list")}},
                                 [this](QKeyEvent& key) {
                                     // The bare letter only: with Ctrl it would be a shortcut.
                                     if (key.key() != Qt::Key_H || key.modifiers() != Qt::NoModifier)
@@ -227,7 +260,7 @@ void Doublix::reset_game() {
     hide_hint();
     result_label->hide();
     ai_solve_button->show();
-    reset_button->setText("Restart");
+    reset_button->setText(tr("Restart"));
     show_counters();
     setFocus();
     update();
@@ -251,6 +284,8 @@ void Doublix::show_hint() {
         return;
     }
     hint_label->setText(doublix::hint_text(*direction));
+    doublix::fit_text(hint_label, doublix::HINT_STYLE, doublix::HINT_FONT_PX, doublix::SMALLEST_FONT_PX,
+                      tr("\u2190 Left") != QStringLiteral("\u2190 Left"));
     hint_label->show();
 }
 
@@ -259,12 +294,16 @@ void Doublix::hide_hint() {
 }
 
 void Doublix::show_game_over() {
-    reset_button->setText("Play Again");
+    reset_button->setText(tr("Play Again"));
     ai_solve_button->hide();
     result_label->show();
 }
 
 void Doublix::show_counters() {
-    score_label->setText("Score: " + QString::number(game.points()));
-    moves_label->setText("Moves: " + QString::number(game.moves()));
+    score_label->setText(tr("Score: %1").arg(game.points()));
+    moves_label->setText(tr("Moves: %1").arg(game.moves()));
+    doublix::fit_text(score_label, doublix::COUNTER_STYLE, doublix::COUNTER_FONT_PX,
+                      doublix::SMALLEST_FONT_PX, tr("Score: %1") != QLatin1String("Score: %1"));
+    doublix::fit_text(moves_label, doublix::COUNTER_STYLE, doublix::COUNTER_FONT_PX,
+                      doublix::SMALLEST_FONT_PX, tr("Moves: %1") != QLatin1String("Moves: %1"));
 }

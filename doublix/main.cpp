@@ -1,9 +1,12 @@
 #include "Doublix.h"
 
+#include "common/translations.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    common::install_translations(app);
     Doublix window; // shows itself
     return app.exec();
 }

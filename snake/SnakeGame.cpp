@@ -65,7 +65,7 @@ SnakeGame::SnakeGame(QWidget* parent)
       record_score([](int score) { common::save_score(common::RecordKind::Snake, score); }) {
     scene = new QGraphicsScene(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT, this);
     setScene(scene);
-    setWindowTitle("Snake Game");
+    setWindowTitle(tr("Snake Game"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Without a frame the viewport is exactly the scene, so no cell at the border is cut off.
@@ -78,7 +78,7 @@ SnakeGame::SnakeGame(QWidget* parent)
     connect(timer, &QTimer::timeout, this, &SnakeGame::game_loop);
     timer->start(board.delay());
 
-    score_label = new QLabel("Score: 0", this);
+    score_label = new QLabel(tr("Score: %1").arg(0), this);
     score_label->setStyleSheet("font-size: 24px; color: white;");
     score_label->move(10, 10);
     score_label->setFixedWidth(200);
@@ -86,18 +86,18 @@ SnakeGame::SnakeGame(QWidget* parent)
     setBackgroundBrush(BACKGROUND);
     setFocusPolicy(Qt::StrongFocus);
 
-    pause_label = new QLabel("Paused", this);
+    pause_label = new QLabel(tr("Paused"), this);
     pause_label->setGeometry(PAUSE_RECT);
     pause_label->setAlignment(Qt::AlignCenter);
     pause_label->setStyleSheet(PAUSE_STYLE);
     pause_label->hide();
 
-    keys = new common::GameKeys(this, "Snake keys",
-                                {{"Arrows  W A S D", "turn the snake"},
-                                 {"P  Escape", "pause, and go on again"},
-                                 {"Ctrl+N", "play again, once the game is over"},
-                                 {"Ctrl+Q", "quit"},
-                                 {"F1", "show or hide this list"}},
+    keys = new common::GameKeys(this, tr("Snake keys"),
+                                {{tr("Arrows  W A S D"), tr("turn the snake")},
+                                 {tr("P  Escape"), tr("pause, and go on again")},
+                                 {tr("Ctrl+N"), tr("play again, once the game is over")},
+                                 {tr("Ctrl+Q"), tr("quit")},
+                                 {QStringLiteral("F1"), tr("show or hide this list")}},
                                 [this](QKeyEvent& key) { return key_pressed(key); });
     // The list covers the field, and no key can steer behind it.
     keys->help_overlay()->installEventFilter(this);
@@ -126,7 +126,7 @@ void SnakeGame::show_apple() {
 }
 
 void SnakeGame::show_score() {
-    score_label->setText(QStringLiteral("Score: %1").arg(board.score()));
+    score_label->setText(tr("Score: %1").arg(board.score()));
     score_label->adjustSize();
 }
 
@@ -206,18 +206,18 @@ void SnakeGame::draw_overlay() {
     dimming->setBrush(DIMMING);
     scene->addItem(dimming);
 
-    QGraphicsTextItem* text = scene->addText("Game Over", QFont("Arial"));
+    QGraphicsTextItem* text = scene->addText(tr("Game Over"), QFont("Arial"));
     text->setDefaultTextColor(QColor("white"));
     text->setScale(GAME_OVER_SCALE);
     const qreal width = text->boundingRect().width();
     text->setPos((snake::SCENE_WIDTH - GAME_OVER_SCALE * width) / 2, GAME_OVER_Y);
 
-    QPushButton* play_again = add_overlay_button("Play Again", "Green", BUTTON_X, PLAY_AGAIN_Y);
+    QPushButton* play_again = add_overlay_button(tr("Play Again"), "Green", BUTTON_X, PLAY_AGAIN_Y);
     connect(play_again, &QPushButton::clicked, this, &SnakeGame::restart_game);
-    QPushButton* high_scores = add_overlay_button("High Scores", "Blue", BUTTON_X, HIGH_SCORES_Y);
+    QPushButton* high_scores = add_overlay_button(tr("High Scores"), "Blue", BUTTON_X, HIGH_SCORES_Y);
     connect(high_scores, &QPushButton::clicked, this,
             [this] { common::display_high_scores(common::RecordKind::Snake, this); });
-    QPushButton* exit = add_overlay_button("Exit", "Red", BUTTON_X, EXIT_Y);
+    QPushButton* exit = add_overlay_button(tr("Exit"), "Red", BUTTON_X, EXIT_Y);
     connect(exit, &QPushButton::clicked, this, &SnakeGame::close);
     keys->set_new_game_button(play_again);
 

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Doublix</name>
+    <message>
+        <source>← Left</source>
+        <translation>← Links</translation>
+    </message>
+    <message>
+        <source>→ Right</source>
+        <translation>→ Rechts</translation>
+    </message>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Hoch</translation>
+    </message>
+    <message>
+        <source>↓ Down</source>
+        <translation>↓ Runter</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>AI Solver</source>
+        <translation>KI-Löser</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Doublix keys</source>
+        <translation>Doublix-Tasten</translation>
+    </message>
+    <message>
+        <source>Arrows  W A S D</source>
+        <translation>Pfeiltasten  W A S D</translation>
+    </message>
+    <message>
+        <source>slide the tiles</source>
+        <translation>die Kacheln schieben</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>let the AI Solver play the game to its end</source>
+        <translation>den KI-Löser die Partie zu Ende spielen lassen</translation>
+    </message>
+    <message>
+        <source>show the direction the AI Solver would choose</source>
+        <translation>die Richtung zeigen, die der KI-Löser wählen würde</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart / Play Again)</source>
+        <translation>neues Spiel (Neustart / Neue Runde)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>diese Liste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Neue Runde</translation>
+    </message>
+</context>
+<context>
     <name>Gridmark</name>
     <message>
         <source>Restart</source>
@@ -242,6 +333,77 @@
     <message>
         <source>show or hide this list</source>
         <translation>diese Liste zeigen oder verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>SnakeGame</name>
+    <message>
+        <source>Snake Game</source>
+        <translation>Schlangenspiel</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Snake keys</source>
+        <translation>Snake-Tasten</translation>
+    </message>
+    <message>
+        <source>Arrows  W A S D</source>
+        <translation>Pfeiltasten  W A S D</translation>
+    </message>
+    <message>
+        <source>turn the snake</source>
+        <translation>die Schlange lenken</translation>
+    </message>
+    <message>
+        <source>P  Escape</source>
+        <translation>P  Esc</translation>
+    </message>
+    <message>
+        <source>pause, and go on again</source>
+        <translation>Pause, und weiter</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>play again, once the game is over</source>
+        <translation>neue Runde, wenn das Spiel vorbei ist</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>diese Liste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Neue Runde</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -538,6 +700,29 @@
     <message>
         <source>F1, Escape or a click closes this list</source>
         <translation>F1, Esc oder ein Klick schließt diese Liste</translation>
+    </message>
+</context>
+<context>
+    <name>common::HighScoresDialog</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Top 10 Scores</source>
+        <translation>Die 10 besten Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Score	 -- 	Moves	 -- 	Date	 -- 	Time</source>
+        <translation>Punkte	 -- 	Züge	 -- 	Datum	 -- 	Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Score	 -- 	Date	 -- 	Time</source>
+        <translation>Punkte	 -- 	Datum	 -- 	Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Doublix</name>
+    <message>
+        <source>← Left</source>
+        <translation>← Izquierda</translation>
+    </message>
+    <message>
+        <source>→ Right</source>
+        <translation>→ Derecha</translation>
+    </message>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Arriba</translation>
+    </message>
+    <message>
+        <source>↓ Down</source>
+        <translation>↓ Abajo</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>AI Solver</source>
+        <translation>Solución IA</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Doublix keys</source>
+        <translation>Teclas de Doublix</translation>
+    </message>
+    <message>
+        <source>Arrows  W A S D</source>
+        <translation>Flechas  W A S D</translation>
+    </message>
+    <message>
+        <source>slide the tiles</source>
+        <translation>deslizar las fichas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>let the AI Solver play the game to its end</source>
+        <translation>dejar que la IA termine la partida</translation>
+    </message>
+    <message>
+        <source>show the direction the AI Solver would choose</source>
+        <translation>mostrar la dirección que elegiría la IA</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart / Play Again)</source>
+        <translation>partida nueva (Reiniciar / Jugar otra vez)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>mostrar u ocultar esta lista</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Otra partida</translation>
+    </message>
+</context>
+<context>
     <name>Gridmark</name>
     <message>
         <source>Restart</source>
@@ -242,6 +333,77 @@
     <message>
         <source>show or hide this list</source>
         <translation>mostrar u ocultar esta lista</translation>
+    </message>
+</context>
+<context>
+    <name>SnakeGame</name>
+    <message>
+        <source>Snake Game</source>
+        <translation>Juego de la serpiente</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Snake keys</source>
+        <translation>Teclas de Snake</translation>
+    </message>
+    <message>
+        <source>Arrows  W A S D</source>
+        <translation>Flechas  W A S D</translation>
+    </message>
+    <message>
+        <source>turn the snake</source>
+        <translation>girar la serpiente</translation>
+    </message>
+    <message>
+        <source>P  Escape</source>
+        <translation>P  Esc</translation>
+    </message>
+    <message>
+        <source>pause, and go on again</source>
+        <translation>pausa, y seguir</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>play again, once the game is over</source>
+        <translation>otra partida, cuando termina el juego</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>mostrar u ocultar esta lista</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Otra partida</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -538,6 +700,29 @@
     <message>
         <source>F1, Escape or a click closes this list</source>
         <translation>F1, Escape o un clic cierra esta lista</translation>
+    </message>
+</context>
+<context>
+    <name>common::HighScoresDialog</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Top 10 Scores</source>
+        <translation>Las 10 mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Score	 -- 	Moves	 -- 	Date	 -- 	Time</source>
+        <translation>Puntos	 -- 	Jugadas	 -- 	Fecha	 -- 	Hora</translation>
+    </message>
+    <message>
+        <source>Score	 -- 	Date	 -- 	Time</source>
+        <translation>Puntos	 -- 	Fecha	 -- 	Hora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Doublix</name>
+    <message>
+        <source>← Left</source>
+        <translation>← Gauche</translation>
+    </message>
+    <message>
+        <source>→ Right</source>
+        <translation>→ Droite</translation>
+    </message>
+    <message>
+        <source>↑ Up</source>
+        <translation>↑ Haut</translation>
+    </message>
+    <message>
+        <source>↓ Down</source>
+        <translation>↓ Bas</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>AI Solver</source>
+        <translation>Solveur IA</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partie terminée !</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Coups : %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Doublix keys</source>
+        <translation>Touches de Doublix</translation>
+    </message>
+    <message>
+        <source>Arrows  W A S D</source>
+        <translation>Flèches  W A S D</translation>
+    </message>
+    <message>
+        <source>slide the tiles</source>
+        <translation>faire glisser les tuiles</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>let the AI Solver play the game to its end</source>
+        <translation>laisser le Solveur IA finir la partie</translation>
+    </message>
+    <message>
+        <source>show the direction the AI Solver would choose</source>
+        <translation>montrer la direction que choisirait le Solveur IA</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game (Restart / Play Again)</source>
+        <translation>nouvelle partie (Recommencer / Rejouer)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>afficher ou masquer cette liste</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+</context>
+<context>
     <name>Gridmark</name>
     <message>
         <source>Restart</source>
@@ -242,6 +333,77 @@
     <message>
         <source>show or hide this list</source>
         <translation>afficher ou masquer cette liste</translation>
+    </message>
+</context>
+<context>
+    <name>SnakeGame</name>
+    <message>
+        <source>Snake Game</source>
+        <translation>Jeu du serpent</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Snake keys</source>
+        <translation>Touches de Snake</translation>
+    </message>
+    <message>
+        <source>Arrows  W A S D</source>
+        <translation>Flèches  W A S D</translation>
+    </message>
+    <message>
+        <source>turn the snake</source>
+        <translation>diriger le serpent</translation>
+    </message>
+    <message>
+        <source>P  Escape</source>
+        <translation>P  Échap</translation>
+    </message>
+    <message>
+        <source>pause, and go on again</source>
+        <translation>pause, puis reprise</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>play again, once the game is over</source>
+        <translation>rejouer, une fois la partie finie</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>afficher ou masquer cette liste</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -538,6 +700,29 @@
     <message>
         <source>F1, Escape or a click closes this list</source>
         <translation>F1, Échap ou un clic ferme cette liste</translation>
+    </message>
+</context>
+<context>
+    <name>common::HighScoresDialog</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Top 10 Scores</source>
+        <translation>Les 10 meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Score	 -- 	Moves	 -- 	Date	 -- 	Time</source>
+        <translation>Score	 -- 	Coups	 -- 	Date	 -- 	Heure</translation>
+    </message>
+    <message>
+        <source>Score	 -- 	Date	 -- 	Time</source>
+        <translation>Score	 -- 	Date	 -- 	Heure</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

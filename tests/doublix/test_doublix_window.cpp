@@ -5,6 +5,7 @@
 #include "common/scores.h"
 #include "doublix/Doublix.h"
 #include "doublix/solver.h"
+#include "tests/fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,7 @@ const QString STUCK = "2 4 8 16 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128";
 
 // A left click at a point of the window, delivered to whatever child lies there, as a player's would be.
 void click_at(QWidget& window, QPoint point) {
-    QWidget* target = window.childAt(point);
-    if (target == nullptr)
-        target = &window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, point));
+    fixtures::press_at(window, point);
 }
 
 const QPoint RESTART_POINT(432, 35);
@@ -39,12 +37,7 @@ void finish_with_key(Doublix& window, int points, int moves, Qt::Key key) {
     QTest::keyClick(&window, key);
 }
 
-QStringList score_lines() {
-    QFile file(common::SCORE_FILE);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
+using fixtures::score_lines;
 
 } // namespace
 
@@ -65,6 +58,69 @@ private slots:
         QDir().rmdir("moves.csv");
     }
     void cleanup() { QDir::setCurrent(previous_dir); }
+
+    // The player's language reaches every text of the window; without a catalogue, English as written.
+    void texts_follow_the_players_language_data() {
+        QTest::addColumn<QString>("language");
+        // Restart, High Scores, AI Solver, Game Over!, Score: 0, Moves: 0, Play Again
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << "en" << QStringList{"Restart",  "High Scores", "AI Solver", "Game Over!",
+                                                        "Score: 0", "Moves: 0",    "Play Again"};
+        QTest::newRow("German") << "de" << QStringList{"Neustart",  "Rekorde", "KI-Löser",  "Spiel vorbei!",
+                                                       "Punkte: 0", "Züge: 0", "Neue Runde"};
+        QTest::newRow("French") << "fr"
+                                << QStringList{"Relancer",  "Records",   "Solveur IA", "Partie terminée !",
+                                               "Score : 0", "Coups : 0", "Rejouer"};
+        QTest::newRow("Spanish") << "es" << QStringList{"Reiniciar",           "Récords",   "Solución IA",
+                                                        "¡Fin de la partida!", "Puntos: 0", "Jugadas: 0",
+                                                        "Otra partida"};
+    }
+    void texts_follow_the_players_language() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const QByteArray code = language.toLatin1();
+        fixtures::Language chosen(code.constData());
+        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        Doublix window;
+        QCOMPARE(window.reset_button->text(), texts[0]);
+        QCOMPARE(window.high_score_button->text(), texts[1]);
+        QCOMPARE(window.ai_solve_button->text(), texts[2]);
+        QCOMPARE(window.result_label->text(), texts[3]);
+        QCOMPARE(window.score_label->text(), texts[4]);
+        QCOMPARE(window.moves_label->text(), texts[5]);
+        const auto fits = [](QWidget* widget, const QString& text, int margin) {
+            return widget->fontMetrics().horizontalAdvance(text) <= widget->width() - margin;
+        };
+        // No text is cut off by its button or label, large scores included.
+        for (QPushButton* button : {window.reset_button, window.high_score_button, window.ai_solve_button})
+            QVERIFY2(fits(button, button->text(), 8), qPrintable(button->text()));
+        QVERIFY2(fits(window.result_label, window.result_label->text(), 0), qPrintable(texts[3]));
+        window.game.set_counters(9998, 99990);
+        window.game.set_board(board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
+        QTest::keyClick(&window, Qt::Key_Left);
+        QVERIFY(window.score_label->text().endsWith("99994"));
+        QVERIFY2(fits(window.score_label, window.score_label->text(), 0),
+                 qPrintable(window.score_label->text()));
+        // English has always clipped a very long game's moves; a translation must not be worse.
+        if (language != QLatin1String("en"))
+            QVERIFY2(fits(window.moves_label, window.moves_label->text(), 0),
+                     qPrintable(window.moves_label->text()));
+        QVERIFY(std::abs(window.result_label->geometry().center().x() -
+                         QRect(362, 708, 300, 50).center().x()) <= 1);
+
+        // The hint's direction, smaller where its place needs it.
+        window.game.set_board(board_from("0 0 2 2 / 0 0 0 4 / 0 0 0 0 / 0 0 0 0"));
+        QTest::keyClick(&window, Qt::Key_H);
+        const auto direction = doublix::find_best_move(window.game.board());
+        QVERIFY(direction);
+        QCOMPARE(window.hint_label->text(), doublix::hint_text(*direction));
+        QVERIFY2(fits(window.hint_label, window.hint_label->text(), 0),
+                 qPrintable(window.hint_label->text()));
+
+        finish_with_key(window, 20, 3, Qt::Key_Left);
+        QCOMPARE(window.reset_button->text(), texts[6]);
+        QVERIFY2(fits(window.reset_button, texts[6], 8), qPrintable(texts[6]));
+    }
 
     void start_state() {
         Doublix window;

@@ -1,5 +1,6 @@
 #include "snake/SnakeGame.h"
 #include "snake/apple.h"
+#include "tests/fixtures.h"
 
 #include "common/game_keys.h"
 #include "common/random.h"
@@ -40,12 +41,7 @@ const QPoint PLAY_AGAIN_CENTRE(392 + 130, 294 + 45);
 const QPoint HIGH_SCORES_CENTRE(392 + 130, 399 + 45);
 const QPoint EXIT_CENTRE(392 + 130, 504 + 45);
 
-QStringList score_lines() {
-    QFile file("scores.txt");
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
+using fixtures::score_lines;
 
 } // namespace
 
@@ -252,6 +248,49 @@ private slots:
         QTest::keyClick(game.get(), Qt::Key(key));
         game->game_loop();
         QCOMPARE(game->snake.first()->rect(), cell_rect(head));
+    }
+
+    // The player's language reaches every text of the window; without a catalogue, English as written.
+    void texts_follow_the_players_language_data() {
+        QTest::addColumn<QString>("language");
+        // title, Score: 0, Paused, Game Over, Play Again, Exit, High Scores
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << "en" << QStringList{"Snake Game", "Score: 0", "Paused",     "Game Over",
+                                                        "Play Again", "Exit",     "High Scores"};
+        QTest::newRow("German") << "de"
+                                << QStringList{"Schlangenspiel", "Punkte: 0", "Pause",  "Spiel vorbei",
+                                               "Neue Runde",     "Beenden",   "Rekorde"};
+        QTest::newRow("French") << "fr"
+                                << QStringList{"Jeu du serpent", "Score : 0", "Pause",  "Partie terminée",
+                                               "Rejouer",        "Quitter",   "Records"};
+        QTest::newRow("Spanish") << "es"
+                                 << QStringList{
+                                        "Juego de la serpiente", "Puntos: 0", "Pausa",  "Fin de la partida",
+                                        "Otra partida",          "Salir",     "Récords"};
+    }
+    void texts_follow_the_players_language() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const QByteArray code = language.toLatin1();
+        fixtures::Language chosen(code.constData());
+        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        game = std::make_unique<SnakeGame>();
+        game->show();
+        QCOMPARE(game->windowTitle(), texts[0]);
+        QCOMPARE(game->score_label->text(), texts[1]);
+        QCOMPARE(game->pause_label->text(), texts[2]);
+        crash_into_the_wall();
+        auto* text = dynamic_cast<QGraphicsTextItem*>(std::get<QGraphicsItem*>(game->overlay_items[1]));
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), texts[3]);
+        QVERIFY(text->pos().x() > 0); // the whole caption stays on the screen
+        for (int i = 0; i < 3; ++i) {
+            QPushButton* button = std::get<QPushButton*>(game->overlay_items[std::size_t(i) + 2]);
+            QCOMPARE(button->text(), texts[4 + i]);
+            // No text is cut off by its button.
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 48,
+                     qPrintable(button->text()));
+        }
     }
 
     void game_over_overlay() {
