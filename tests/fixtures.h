@@ -69,7 +69,9 @@ inline int recorded_games(common::RecordKind kind) {
 // the texts are English again once it is gone. Windows made meanwhile speak that language.
 class Language {
 public:
-    explicit Language(const char* code) : translators_(common::load_language(*qApp, code)) {}
+    explicit Language(const QString& code)
+        : english_(code == QLatin1String("en")),
+          translators_(common::load_language(*qApp, code.toLatin1().constData())) {}
     ~Language() {
         for (QTranslator* translator : translators_) {
             QCoreApplication::removeTranslator(translator);
@@ -80,8 +82,11 @@ public:
     Language& operator=(const Language&) = delete;
 
     bool ok() const { return !translators_.empty(); }
+    // Found where a catalogue is expected, and nothing loaded for English.
+    bool as_expected() const { return ok() != english_; }
 
 private:
+    bool english_;
     std::vector<QTranslator*> translators_;
 };
 

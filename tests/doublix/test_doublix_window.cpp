@@ -78,9 +78,8 @@ private slots:
     void texts_follow_the_players_language() {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        const QByteArray code = language.toLatin1();
-        fixtures::Language chosen(code.constData());
-        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        fixtures::Language chosen(language);
+        QVERIFY(chosen.as_expected());
         Doublix window;
         QCOMPARE(window.reset_button->text(), texts[0]);
         QCOMPARE(window.high_score_button->text(), texts[1]);

@@ -129,9 +129,8 @@ private slots:
     void texts_follow_the_players_language() {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        const QByteArray code = language.toLatin1();
-        fixtures::Language chosen(code.constData());
-        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        fixtures::Language chosen(language);
+        QVERIFY(chosen.as_expected());
         Gridmark w;
         QCOMPARE(w.reset_button->text(), texts[0]);
         QCOMPARE(w.menu_button()->text(), texts[1]);

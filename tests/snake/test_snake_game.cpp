@@ -271,9 +271,8 @@ private slots:
     void texts_follow_the_players_language() {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        const QByteArray code = language.toLatin1();
-        fixtures::Language chosen(code.constData());
-        QCOMPARE(chosen.ok(), language != QLatin1String("en"));
+        fixtures::Language chosen(language);
+        QVERIFY(chosen.as_expected());
         game = std::make_unique<SnakeGame>();
         game->show();
         QCOMPARE(game->windowTitle(), texts[0]);
