@@ -1,6 +1,7 @@
 // gametool: the game engines without a window, for maintainers, scripts and benchmarks.
-// Each command prints its answer on one line and exits 0; bad input of any kind gets one line on
-// standard error naming what is wrong, and exit status 2.
+// Each command prints its answer on one line and exits 0 (`par` reading boards from standard input
+// prints one line per board); bad input of any kind gets one line on standard error naming what is
+// wrong, and exit status 2.
 #include "chess/game_text.h"
 #include "chess/rules/pgn.h"
 #include "chess/rules/position.h"
