@@ -65,6 +65,12 @@ inline int recorded_games(common::RecordKind kind) {
     return static_cast<int>(common::load_scores(kind).size());
 }
 
+// Whether `text` fits in `widget`'s width, less `margin` pixels of padding, in the widget's own font:
+// a translated caption must not be cut off.
+inline bool text_fits(const QWidget* widget, const QString& text, int margin) {
+    return widget->fontMetrics().horizontalAdvance(text) <= widget->width() - margin;
+}
+
 // A shipped language's catalogues installed while it lives (ok() says whether they were found);
 // the texts are English again once it is gone. Windows made meanwhile speak that language.
 class Language {

@@ -73,8 +73,7 @@ private slots:
         QVERIFY(window.rect().contains(panel));
         for (QPushButton* button : {window.control_panel->new_game_btn, window.control_panel->undo_move_btn,
                                     window.control_panel->flip_board_btn})
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
-                     qPrintable(button->text()));
+            QVERIFY2(fixtures::text_fits(button, button->text(), 8), qPrintable(button->text()));
     }
 
     // Board on the left with the buttons under it, the panel on the right, all inside the window.

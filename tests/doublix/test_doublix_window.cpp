@@ -87,9 +87,7 @@ private slots:
         QCOMPARE(window.result_label->text(), texts[3]);
         QCOMPARE(window.score_label->text(), texts[4]);
         QCOMPARE(window.moves_label->text(), texts[5]);
-        const auto fits = [](QWidget* widget, const QString& text, int margin) {
-            return widget->fontMetrics().horizontalAdvance(text) <= widget->width() - margin;
-        };
+        const auto fits = fixtures::text_fits;
         // No text is cut off by its button or label, large scores included.
         for (QPushButton* button : {window.reset_button, window.high_score_button, window.ai_solve_button})
             QVERIFY2(fits(button, button->text(), 8), qPrintable(button->text()));

@@ -144,8 +144,7 @@ private slots:
         QCOMPARE(w.reset_button->text(), texts[5]);
         // No text is cut off by its button.
         for (QPushButton* button : {w.reset_button, w.menu_button()})
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
-                     qPrintable(button->text()));
+            QVERIFY2(fixtures::text_fits(button, button->text(), 8), qPrintable(button->text()));
     }
 
     void local_play_alternates_marks_and_starts_no_timer() {

@@ -146,8 +146,7 @@ private slots:
         QVERIFY(w.win_text().contains(QString::number(w.game.moves())));
         // No text is cut off by its button.
         for (QPushButton* button : {w.reset_button, w.solve_button})
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 4,
-                     qPrintable(button->text()));
+            QVERIFY2(fixtures::text_fits(button, button->text(), 4), qPrintable(button->text()));
     }
 
     void win_shows_the_overlay_and_freezes_the_clock() {

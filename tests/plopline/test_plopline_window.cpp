@@ -245,8 +245,7 @@ private slots:
         QCOMPARE(window.result_label->text(), texts[5]);
         // No text is cut off by its button.
         for (QPushButton* button : {window.restart_button, window.menu_button()})
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
-                     qPrintable(button->text()));
+            QVERIFY2(fixtures::text_fits(button, button->text(), 8), qPrintable(button->text()));
     }
 
     void column_from_x_data() {

@@ -287,8 +287,7 @@ private slots:
             QPushButton* button = std::get<QPushButton*>(game->overlay_items[std::size_t(i) + 2]);
             QCOMPARE(button->text(), texts[4 + i]);
             // No text is cut off by its button.
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 48,
-                     qPrintable(button->text()));
+            QVERIFY2(fixtures::text_fits(button, button->text(), 48), qPrintable(button->text()));
         }
     }
 
