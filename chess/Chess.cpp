@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QVBoxLayout>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace chess {
@@ -26,15 +28,13 @@ constexpr int RIGHT_STRETCH = 1;
 // Room enough for the longest status with the computer's note: "Draw by Insufficient Material
 // (computer thinking…)" wraps onto three lines of the panel.
 constexpr int STATUS_LINES_WITH_COMPUTER = 3;
-// Games larger than this are no game a person saved: the file is refused unread.
-constexpr qint64 LARGEST_PGN_FILE = 4 * 1024 * 1024;
 const char* const PGN_FILTER =
     QT_TRANSLATE_NOOP("chess::ChessMainWindow", "PGN games (*.pgn);;All files (*)");
 } // namespace
 
 ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
-    : QMainWindow(parent), board_widget(new ChessGuiBoard), control_panel(new ChessControlPanel),
-      game_info(new ChessGameInfo),
+    : QMainWindow(parent), board_widget_(new ChessGuiBoard(session_)), control_panel_(new ChessControlPanel),
+      game_info_(new ChessGameInfo),
       engine_(
           new UciEngine(engine_program.isEmpty() ? UciEngine::installed_program() : engine_program, this)) {
     setWindowTitle(QStringLiteral("Chess"));
@@ -45,25 +45,27 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
 
     auto* left_panel = new QWidget(central);
     auto* left_layout = new QVBoxLayout(left_panel);
-    left_layout->addWidget(board_widget, 0, Qt::AlignCenter);
-    left_layout->addWidget(control_panel);
+    left_layout->addWidget(board_widget_, 0, Qt::AlignCenter);
+    left_layout->addWidget(control_panel_);
 
     auto* right_panel = new QWidget(central);
     auto* right_layout = new QVBoxLayout(right_panel);
-    right_layout->addWidget(game_info);
+    right_layout->addWidget(game_info_);
 
     layout->addWidget(left_panel, LEFT_STRETCH);
     layout->addWidget(right_panel, RIGHT_STRETCH);
     setCentralWidget(central);
 
-    connect(board_widget, &ChessGuiBoard::piece_selected, this, &ChessMainWindow::handle_move_made);
-    connect(control_panel, &ChessControlPanel::new_game_clicked, this, &ChessMainWindow::new_game);
-    connect(control_panel, &ChessControlPanel::flip_board_clicked, board_widget, &ChessGuiBoard::flip_board);
-    connect(control_panel, &ChessControlPanel::undo_move_clicked, this, &ChessMainWindow::undo_move);
+    connect(board_widget_, &ChessGuiBoard::piece_selected, this, &ChessMainWindow::handle_move_made);
+    connect(control_panel_, &ChessControlPanel::new_game_clicked, this, &ChessMainWindow::new_game);
+    connect(control_panel_, &ChessControlPanel::flip_board_clicked, board_widget_,
+            &ChessGuiBoard::flip_board);
+    connect(control_panel_, &ChessControlPanel::undo_move_clicked, this, &ChessMainWindow::undo_move);
     connect(engine_, &UciEngine::move_found, this, &ChessMainWindow::computer_moved);
+    connect(engine_, &UciEngine::hint_found, this, &ChessMainWindow::hint_found);
     connect(engine_, &UciEngine::failed, this, &ChessMainWindow::engine_failed);
-    connect(board_widget, &ChessGuiBoard::promotion_choice_changed, this, [this] { show_game(); });
-    game_info->show_game(board_widget->position());
+    connect(board_widget_, &ChessGuiBoard::promotion_choice_changed, this, [this] { show_game(); });
+    game_info_->show_game(session_.game());
 
     keys_ = new common::GameKeys(
         this, tr("Chess keys"),
@@ -79,11 +81,9 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
          {tr("Ctrl+D"), tr("claim a draw by repetition or by the fifty-move rule")},
          {tr("Ctrl+E"), tr("the computer plays the side to move; again: it stops")},
          {tr("Ctrl+1 to Ctrl+5"), tr("the computer's strength, weakest to full")},
-         {tr("Ctrl+N"), tr("new game")},
-         {tr("Ctrl+Q"), tr("quit")},
-         {tr("F1"), tr("show or hide this list")}},
-        [this](QKeyEvent& key) { return key_pressed(key); });
-    keys_->set_new_game_button(control_panel->new_game_btn);
+         {QStringLiteral("H"), tr("the engine's best move here, with its evaluation")}},
+        tr("new game"), [this](QKeyEvent& key) { return key_pressed(key); });
+    keys_->set_new_game_button(control_panel_->new_game_btn());
 }
 
 bool ChessMainWindow::key_pressed(QKeyEvent& key) {
@@ -101,7 +101,7 @@ bool ChessMainWindow::key_pressed(QKeyEvent& key) {
         undo_move();
         return true;
     case Qt::Key_F:
-        board_widget->flip_board();
+        board_widget_->flip_board();
         return true;
     case Qt::Key_C:
         QGuiApplication::clipboard()->setText(game_as_pgn());
@@ -148,10 +148,19 @@ bool ChessMainWindow::plain_key_pressed(int key) {
         choose_promotion(PieceType::Knight);
         return true;
     case Qt::Key_Left:
+        browse(Browse::Back);
+        return true;
     case Qt::Key_Right:
+        browse(Browse::Forward);
+        return true;
     case Qt::Key_Home:
+        browse(Browse::Start);
+        return true;
     case Qt::Key_End:
-        browse(key);
+        browse(Browse::End);
+        return true;
+    case Qt::Key_H:
+        show_hint();
         return true;
     default:
         return false;
@@ -159,43 +168,29 @@ bool ChessMainWindow::plain_key_pressed(int key) {
 }
 
 void ChessMainWindow::choose_promotion(PieceType piece) {
-    board_widget->set_promotion_choice(board_widget->promotion_choice() == piece ? std::nullopt
-                                                                                 : std::optional(piece));
+    session_.choose_promotion(piece);
+    show_game();
 }
 
-void ChessMainWindow::browse(int key) {
-    const std::size_t played = board_widget->position().move_stack().size();
-    const std::optional<std::size_t> shown = board_widget->shown_moves();
-    const std::size_t now = shown.value_or(played);
-    std::optional<std::size_t> next = shown;
-    if (key == Qt::Key_Left && now > 0)
-        next = now - 1;
-    else if (key == Qt::Key_Right && shown)
-        next = now + 1; // the game itself once it reaches the last move
-    else if (key == Qt::Key_Home && played > 0)
-        next = 0;
-    else if (key == Qt::Key_End)
-        next.reset();
-    if (next == shown)
+void ChessMainWindow::browse(Browse step) {
+    if (!session_.browse(step))
         return;
-    board_widget->show_moves(next);
+    drop_hint_question();
+    board_widget_->update_board();
     show_game();
 }
 
 void ChessMainWindow::claim_draw() {
-    if (claim_)
+    if (session_.claimed_draw())
         return;
-    // The claim is on the game as it stands, whatever position is being looked at.
-    claim_ = claimable_draw(board_widget->position());
-    if (!claim_) {
+    if (!session_.claim_draw()) {
         show_message(tr("No draw can be claimed: the position has not come three times, and fifty moves "
                         "have not passed without a capture or a pawn move"));
         return;
     }
     // The game is over: nobody moves until a move is taken back.
     engine_->stop();
-    board_widget->show_moves(std::nullopt);
-    board_widget->set_accepting_clicks(false);
+    board_widget_->update_board();
     show_game();
 }
 
@@ -214,133 +209,181 @@ QString ChessMainWindow::promotion_note(PieceType piece) {
 
 void ChessMainWindow::show_game(ListScroll scroll) {
     PanelView view;
-    if (claim_)
-        view.status = ChessGameInfo::claimed_draw_line(*claim_);
+    if (const auto claim = session_.claimed_draw())
+        view.status = ChessGameInfo::claimed_draw_line(*claim);
     if (computer_thinking())
         view.note += tr(" (computer thinking…)");
-    if (const auto piece = board_widget->promotion_choice())
+    if (const auto& hint = session_.hint())
+        view.note += hint_note(*hint);
+    if (const auto piece = session_.promotion_choice())
         view.note += promotion_note(*piece);
-    if (const auto shown = board_widget->shown_moves()) {
+    if (const auto shown = session_.shown_moves()) {
         // Numbered as the list numbers the move shown last; 0 before the first.
         int number = 0;
         if (*shown > 0) {
-            Position before = board_widget->shown_position();
+            Position before = session_.shown_position();
             before.pop();
             number = before.fullmove_number();
             view.marked_move = *shown - 1;
         }
         view.note += tr(" (viewing move %1)").arg(number);
     }
-    game_info->show_game(board_widget->position(), scroll, view);
+    game_info_->show_game(session_.game(), scroll, view);
 }
 
 void ChessMainWindow::handle_move_made() {
+    drop_hint_question();
     let_computer_move();
     show_game(ListScroll::ToEnd);
 }
 
 void ChessMainWindow::new_game() {
-    start_game(Position());
+    start_from(Position());
 }
 
-void ChessMainWindow::start_game(Position position) {
+void ChessMainWindow::start_from(Position position) {
+    PgnGame set_up;
+    set_up.game = std::move(position);
+    start_read_game(std::move(set_up));
+}
+
+void ChessMainWindow::start_read_game(PgnGame game) {
     stop_computer();
-    claim_.reset();
-    board_widget->set_position(std::move(position));
+    session_.start(std::move(game));
+    board_widget_->show_session();
     show_game();
 }
 
 void ChessMainWindow::undo_move() {
-    if (board_widget->position().move_stack().empty())
+    if (!session_.take_back())
         return;
-    // Taking back a move ends a claimed draw with it.
-    if (claim_) {
-        claim_.reset();
-        board_widget->set_accepting_clicks(true);
-    }
-    if (!computer_side_) {
-        board_widget->undo_move();
-        show_game();
-        return;
-    }
-    // Against the computer, back to the person's turn: the person's move its search answers, or
-    // its reply and the person's move before that.
-    const bool was_thinking = computer_thinking();
+    // A search under way answers a position that is gone.
     engine_->stop();
-    board_widget->set_accepting_clicks(true);
-    board_widget->undo_move();
-    if (!was_thinking && board_widget->position().side_to_move() == *computer_side_)
-        board_widget->undo_move();
+    board_widget_->show_session();
     // Only when the computer opened the game is it still to move: it plays anew.
     let_computer_move();
     show_game();
 }
 
 void ChessMainWindow::toggle_computer() {
-    board_widget->show_moves(std::nullopt);
-    if (computer_side_) {
+    session_.browse(Browse::End);
+    if (session_.computer_side()) {
         stop_computer();
     } else {
-        computer_side_ = board_widget->position().side_to_move();
-        game_info->set_status_lines(STATUS_LINES_WITH_COMPUTER);
+        session_.set_computer_side(session_.game().side_to_move());
+        game_info_->set_status_lines(STATUS_LINES_WITH_COMPUTER);
         let_computer_move();
     }
+    board_widget_->update_board();
     show_game();
 }
 
 void ChessMainWindow::stop_computer() {
     engine_->stop();
-    computer_side_.reset();
-    game_info->set_status_lines(1);
-    board_widget->set_accepting_clicks(true);
+    session_.set_computer_side(std::nullopt);
+    game_info_->set_status_lines(1);
 }
 
 void ChessMainWindow::let_computer_move() {
-    const Position& game = board_widget->position();
-    if (!computer_side_ || claim_ || game.side_to_move() != *computer_side_ || game.legal_moves().empty())
-        return;
-    board_widget->set_accepting_clicks(false);
-    engine_->search(game);
+    if (session_.may_play(Mover::Computer))
+        engine_->search(session_.game());
 }
 
 void ChessMainWindow::computer_moved(const Move& move) {
-    board_widget->set_accepting_clicks(true);
-    if (!board_widget->play_move(move)) {
-        engine_failed();
+    // The engine drops the answers to searches it was told to stop; the session still has the last word.
+    if (!session_.may_play(Mover::Computer))
+        return;
+    if (!session_.play(move, Mover::Computer)) {
+        engine_failed(EngineFailure::IllegalMove, 0);
         return;
     }
+    board_widget_->show_session();
     show_game(ListScroll::ToEnd);
 }
 
-void ChessMainWindow::engine_failed() {
-    // The game goes on for two people, with every move played so far.
+void ChessMainWindow::show_hint() {
+    // The computer's search is never stopped for a hint: while it thinks, the person may not
+    // move, and H does nothing. A hint shown or on its way is not asked for again.
+    if (!session_.may_play(Mover::Person) || session_.hint() || engine_->hinting())
+        return;
+    engine_->hint(session_.game());
+}
+
+void ChessMainWindow::hint_found(const Move& move, const std::optional<UciScore>& score) {
+    // Every change of the game drops the question; the session still has the last word.
+    if (!session_.may_play(Mover::Person))
+        return;
+    session_.show_hint({move, score});
+    board_widget_->update_board();
+    show_game();
+}
+
+void ChessMainWindow::drop_hint_question() {
+    if (engine_->hinting())
+        engine_->stop();
+}
+
+QString ChessMainWindow::hint_note(const Hint& hint) const {
+    const Position& game = session_.game();
+    const QString move = QString::fromStdString(game.san(hint.move));
+    if (!hint.score)
+        return tr(" (hint: %1)").arg(move);
+    // The engine judges for the side to move; the panel, as chess programs do, for White.
+    const bool white_to_move = game.side_to_move() == Color::White;
+    const int value = white_to_move ? hint.score->value : -hint.score->value;
+    QString evaluation;
+    if (hint.score->mate) {
+        // "mate 0" would mean the side to move is mated already, which a game over never asks.
+        const bool white_mates = hint.score->value > 0 ? white_to_move : !white_to_move;
+        const int moves = std::abs(hint.score->value);
+        evaluation = white_mates ? tr("White mates in %1").arg(moves) : tr("Black mates in %1").arg(moves);
+    } else {
+        // In pawns to one decimal, the sign always written: "+0.4", "-1.2", "0.0".
+        const long tenths = std::lround(value / 10.0);
+        const char* const sign = tenths > 0 ? "+" : (tenths < 0 ? "-" : "");
+        evaluation = QString::asprintf("%s%ld.%ld", sign, std::labs(tenths) / 10, std::labs(tenths) % 10);
+    }
+    return tr(" (hint: %1, %2)").arg(move, evaluation);
+}
+
+QString ChessMainWindow::engine_failure_text(EngineFailure failure, int exit_status) {
+    switch (failure) {
+    case EngineFailure::NotFound:
+        return tr("No chess engine found: install the stockfish package");
+    case EngineFailure::Exited:
+        return tr("The chess engine stopped (exit status %1)").arg(exit_status);
+    case EngineFailure::Crashed:
+        return tr("The chess engine stopped: it crashed");
+    case EngineFailure::IllegalMove:
+        return tr("The chess engine answered with a move that is not legal here");
+    }
+    return {};
+}
+
+void ChessMainWindow::engine_failed(EngineFailure failure, int exit_status) {
+    // The game goes on for two people, with every move played so far; a claimed draw stands.
     stop_computer();
     show_game();
-    show_message(tr("No chess engine found: install the stockfish package"));
+    show_message(engine_failure_text(failure, exit_status));
 }
 
 QString ChessMainWindow::game_as_pgn() const {
-    PgnHeader header;
-    header.date = QDate::currentDate().toString("yyyy.MM.dd").toStdString();
-    if (computer_side_)
-        (*computer_side_ == Color::White ? header.white : header.black) = "Computer";
-    const Position& game = board_widget->position();
-    return QString::fromStdString(write_pgn(game, header, claim_ ? "1/2-1/2" : game_result(game)));
+    return QString::fromStdString(session_.pgn(QDate::currentDate().toString("yyyy.MM.dd").toStdString()));
 }
 
 QString ChessMainWindow::position_as_fen() const {
     // The position on the board, an earlier one while the game is browsed.
-    return QString::fromStdString(board_widget->shown_position().fen());
+    return QString::fromStdString(session_.shown_position().fen());
 }
 
 void ChessMainWindow::paste_text(const QString& text) {
     std::string error;
-    auto position = read_fen_or_pgn(text.toStdString(), &error);
-    if (!position) {
+    auto game = read_game_or_position(text.toStdString(), &error);
+    if (!game) {
         show_message(tr("Nothing was pasted: %1").arg(QString::fromStdString(error)));
         return;
     }
-    start_game(std::move(*position));
+    start_read_game(std::move(*game));
 }
 
 void ChessMainWindow::choose_file_to_save() {
@@ -369,24 +412,40 @@ void ChessMainWindow::save_game_to(const QString& path) {
             tr("The game was not saved to %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));
 }
 
+QString ChessMainWindow::unopened_text(const QString& name, const GameFile& file) {
+    switch (file.trouble) {
+    case FileTrouble::None:
+        break;
+    case FileTrouble::Unreadable:
+        return tr("%1 could not be opened: %2").arg(name, qt_error_string(file.error));
+    case FileTrouble::Folder:
+        return tr("%1 could not be opened: it is a folder, not a file").arg(name);
+    case FileTrouble::Pipe:
+        return tr("%1 could not be opened: it is a named pipe, not a file").arg(name);
+    case FileTrouble::Device:
+        return tr("%1 could not be opened: it is a device, not a file").arg(name);
+    case FileTrouble::NotRegular:
+        return tr("%1 could not be opened: it is not a regular file").arg(name);
+    case FileTrouble::TooLarge:
+        return tr("%1 could not be opened: it is far too large for one game").arg(name);
+    }
+    return {};
+}
+
 void ChessMainWindow::open_game_from(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        show_message(tr("%1 could not be opened: %2").arg(name, file.errorString()));
-        return;
-    }
-    if (file.size() > LARGEST_PGN_FILE) {
-        show_message(tr("%1 could not be opened: it is far too large for one game").arg(name));
+    const GameFile file = read_game_file(QFile::encodeName(path).toStdString());
+    if (file.trouble != FileTrouble::None) {
+        show_message(unopened_text(name, file));
         return;
     }
     std::string error;
-    auto game = read_pgn(file.readAll().toStdString(), &error);
+    auto game = read_pgn(file.text, &error);
     if (!game) {
         show_message(tr("%1 holds no game that can be played: %2").arg(name, QString::fromStdString(error)));
         return;
     }
-    start_game(std::move(game->game));
+    start_read_game(std::move(*game));
 }
 
 void ChessMainWindow::show_message(const QString& text) {

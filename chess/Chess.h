@@ -1,9 +1,11 @@
 #pragma once
 
 #include "chess/control_panel.h"
+#include "chess/game_file.h"
 #include "chess/game_info.h"
 #include "chess/game_text.h"
 #include "chess/gui_board.h"
+#include "chess/session.h"
 #include "chess/uci_engine.h"
 
 #include <QMainWindow>
@@ -20,22 +22,28 @@ class GameKeys;
 namespace chess {
 
 // The Chess window: the board with its buttons on the left, status and move list on the right.
-// The game lives in the board's position; the panel shows what the board reports, and the buttons
-// and keys ask the board for changes. A computer opponent, an engine run as a child process, may
-// take one side.
+// The window holds one game session and shows it: the board draws it and plays the person's clicks
+// into it, the panel reads it, and the buttons and keys change it. A computer opponent, an engine run
+// as a child process, may take one side.
 class ChessMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `engine_program` is the UCI engine the computer opponent runs; empty means the installed one.
     explicit ChessMainWindow(QWidget* parent = nullptr, const QString& engine_program = {});
 
-    ChessGuiBoard* const board_widget;
-    ChessControlPanel* const control_panel;
-    ChessGameInfo* const game_info;
+    // The game and what surrounds it: the claimed draw, the position looked at, the promotion
+    // choice, the computer's side.
+    const GameSession& session() const { return session_; }
 
-    // Replaces the game on the board with `position` and the moves it records; people play both
-    // sides of it.
-    void start_game(Position position);
+    // Replaces the game on the board with `position` and the moves it records, as tests set up a
+    // position; people play both sides of it, as after a new game.
+    void start_from(Position position);
+
+    // The board, the row of buttons under it and the panel beside it, to read; the row hands out
+    // its buttons to press.
+    const ChessGuiBoard* board_widget() const { return board_widget_; }
+    const ChessControlPanel* control_panel() const { return control_panel_; }
+    const ChessGameInfo* game_info() const { return game_info_; }
 
     // The game as PGN and the position as FEN, as Ctrl+C and Ctrl+Shift+C copy them.
     QString game_as_pgn() const;
@@ -48,24 +56,27 @@ public:
     void save_game_to(const QString& path);
     void open_game_from(const QString& path);
 
-    // The side the computer plays, if it plays one.
-    std::optional<Color> computer_side() const { return computer_side_; }
+    // The engine is searching for the computer's move, as the status line says.
     bool computer_thinking() const { return engine_->searching(); }
-    UciEngine* engine() const { return engine_; }
-    // The draw claimed with Ctrl+D, which ends the game until a move is taken back.
-    std::optional<DrawClaim> claimed_draw() const { return claim_; }
     // The message last shown (a bad paste or file, no engine, no draw to claim), or none.
     QMessageBox* message_box() const { return message_box_; }
     common::GameKeys* keys() const { return keys_; }
 
 public slots:
-    void handle_move_made();
     void new_game();
     void undo_move();
     // Ctrl+E: the computer takes the side to move, or hands its side back to people.
     void toggle_computer();
     // Ctrl+D: claims a draw by repetition or by the fifty-move rule, or says that none holds.
     void claim_draw();
+    // H: asks the engine for the best move for the side to move, shown as an arrow and an
+    // evaluation until the game changes. Only while the person may move: not while the computer
+    // thinks, nor once the game is over or an earlier position is shown.
+    void show_hint();
+
+private slots:
+    // A move the person played on the board.
+    void handle_move_made();
 
 private:
     bool key_pressed(QKeyEvent& key);
@@ -73,22 +84,35 @@ private:
     // Q, R, B, N: the piece of the next promotion, or back to the queen when pressed again.
     void choose_promotion(PieceType piece);
     // Left, Right, Home, End: through the positions of the game, and back to it.
-    void browse(int key);
+    void browse(Browse step);
     static QString promotion_note(PieceType piece);
     void choose_file_to_save();
     void choose_file_to_open();
+    // Replaces the game with one read or set up, for people to play.
+    void start_read_game(PgnGame game);
     // Asks the engine for a move when it is the computer's turn in a game still going on.
     void let_computer_move();
     void computer_moved(const Move& move);
-    void engine_failed();
+    void hint_found(const Move& move, const std::optional<UciScore>& score);
+    // An answer still to come for a hint asked for in a position that is changing is dropped.
+    void drop_hint_question();
+    // The hint's move and evaluation, for the status line.
+    QString hint_note(const Hint& hint) const;
+    void engine_failed(EngineFailure failure, int exit_status);
+    static QString engine_failure_text(EngineFailure failure, int exit_status);
+    // Why the file at `name` gave no text to read a game from.
+    static QString unopened_text(const QString& name, const GameFile& file);
     // Hands the computer's side back to people, dropping any search under way.
     void stop_computer();
     void show_game(ListScroll scroll = ListScroll::Keep);
     void show_message(const QString& text);
 
+    // First, so that the board is built on it.
+    GameSession session_;
+    ChessGuiBoard* const board_widget_;
+    ChessControlPanel* const control_panel_;
+    ChessGameInfo* const game_info_;
     UciEngine* const engine_;
-    std::optional<Color> computer_side_;
-    std::optional<DrawClaim> claim_;
     QMessageBox* message_box_ = nullptr;
     common::GameKeys* keys_ = nullptr;
 };

@@ -20,16 +20,17 @@ QPushButton* make_button(const QString& text, QWidget* parent) {
 } // namespace
 
 ChessControlPanel::ChessControlPanel(QWidget* parent)
-    : QWidget(parent), new_game_btn(make_button(tr("New Game"), this)),
-      flip_board_btn(make_button(tr("Flip Board"), this)), undo_move_btn(make_button(tr("Undo Move"), this)) {
+    : QWidget(parent), new_game_btn_(make_button(tr("New Game"), this)),
+      flip_board_btn_(make_button(tr("Flip Board"), this)),
+      undo_move_btn_(make_button(tr("Undo Move"), this)) {
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(new_game_btn);
-    layout->addWidget(undo_move_btn);
-    layout->addWidget(flip_board_btn);
+    layout->addWidget(new_game_btn_);
+    layout->addWidget(undo_move_btn_);
+    layout->addWidget(flip_board_btn_);
 
-    connect(new_game_btn, &QPushButton::clicked, this, &ChessControlPanel::new_game_clicked);
-    connect(flip_board_btn, &QPushButton::clicked, this, &ChessControlPanel::flip_board_clicked);
-    connect(undo_move_btn, &QPushButton::clicked, this, &ChessControlPanel::undo_move_clicked);
+    connect(new_game_btn_, &QPushButton::clicked, this, &ChessControlPanel::new_game_clicked);
+    connect(flip_board_btn_, &QPushButton::clicked, this, &ChessControlPanel::flip_board_clicked);
+    connect(undo_move_btn_, &QPushButton::clicked, this, &ChessControlPanel::undo_move_clicked);
 }
 
 } // namespace chess

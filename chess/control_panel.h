@@ -12,14 +12,20 @@ class ChessControlPanel : public QWidget {
 public:
     explicit ChessControlPanel(QWidget* parent = nullptr);
 
-    QPushButton* const new_game_btn;
-    QPushButton* const flip_board_btn;
-    QPushButton* const undo_move_btn;
+    // The buttons, for the window's keys to press and for tests to press and read.
+    QPushButton* new_game_btn() const { return new_game_btn_; }
+    QPushButton* flip_board_btn() const { return flip_board_btn_; }
+    QPushButton* undo_move_btn() const { return undo_move_btn_; }
 
 signals:
     void new_game_clicked();
     void flip_board_clicked();
     void undo_move_clicked();
+
+private:
+    QPushButton* const new_game_btn_;
+    QPushButton* const flip_board_btn_;
+    QPushButton* const undo_move_btn_;
 };
 
 } // namespace chess

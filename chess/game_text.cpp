@@ -12,13 +12,13 @@ std::string color_name(Color color) {
 
 GameStatus game_status(const Position& position) {
     const Color turn = position.side_to_move();
-    if (position.is_checkmate())
-        return {StatusKind::Checkmate, ~turn};
-    if (position.is_stalemate())
-        return {StatusKind::Stalemate, turn};
+    const bool check = position.is_check();
+    // Mate and stalemate both ask whether a move is left: the moves are generated once for both.
+    if (position.legal_moves().empty())
+        return check ? GameStatus{StatusKind::Checkmate, ~turn} : GameStatus{StatusKind::Stalemate, turn};
     if (position.is_insufficient_material())
         return {StatusKind::InsufficientMaterial, turn};
-    if (position.is_check())
+    if (check)
         return {StatusKind::Check, turn};
     return {StatusKind::ToMove, turn};
 }

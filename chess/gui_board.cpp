@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace chess {
@@ -15,7 +16,9 @@ constexpr int PICTURE_SIZE = 400;
 const char* const SELECTION_COLOR = "#ffcc00";
 } // namespace
 
-ChessGuiBoard::ChessGuiBoard(QWidget* parent) : QSvgWidget(parent) {
+ChessGuiBoard::ChessGuiBoard(QWidget* parent) : ChessGuiBoard(own_session_, parent) {}
+
+ChessGuiBoard::ChessGuiBoard(GameSession& session, QWidget* parent) : QSvgWidget(parent), session_(&session) {
     setFixedSize(BOARD_PIXELS, BOARD_PIXELS);
     setMouseTracking(true);
     update_board();
@@ -26,6 +29,8 @@ SvgOptions ChessGuiBoard::board_options() const {
     options.flipped = flipped_;
     if (const std::optional<Move> last = shown_position().last_move())
         options.arrows.push_back(Arrow{last->from, last->to});
+    if (const std::optional<Hint>& hint = session_->hint())
+        options.arrows.push_back(Arrow{hint->move.from, hint->move.to, std::string(HINT_ARROW_COLOR)});
     // An arrow that starts and ends on one square frames the selected piece.
     if (selected_square_)
         options.arrows.push_back(Arrow{*selected_square_, *selected_square_, SELECTION_COLOR});
@@ -35,9 +40,21 @@ SvgOptions ChessGuiBoard::board_options() const {
     return options;
 }
 
+bool ChessGuiBoard::accepting_clicks() const {
+    const Hold hold = session_->hold(Mover::Person);
+    return hold == Hold::None || hold == Hold::GameOver;
+}
+
 void ChessGuiBoard::update_board() {
+    if (!accepting_clicks())
+        clear_selection();
     picture_ = QByteArray::fromStdString(svg(shown_position(), board_options()));
     load(picture_);
+}
+
+void ChessGuiBoard::show_session() {
+    clear_selection();
+    update_board();
 }
 
 std::pair<int, int> ChessGuiBoard::file_and_rank_at(QPointF point) const {
@@ -54,8 +71,8 @@ Square ChessGuiBoard::square_at(QPointF point) const {
 }
 
 bool ChessGuiBoard::is_piece_to_move(Square square) const {
-    const std::optional<Piece> piece = position_.piece_at(square);
-    return piece && piece->color == position_.side_to_move();
+    const std::optional<Piece> piece = position().piece_at(square);
+    return piece && piece->color == position().side_to_move();
 }
 
 void ChessGuiBoard::clear_selection() {
@@ -66,28 +83,21 @@ void ChessGuiBoard::clear_selection() {
 }
 
 void ChessGuiBoard::end_promotion_choice() {
-    if (!promotion_choice_)
+    if (!session_->promotion_choice())
         return;
-    promotion_choice_.reset();
-    emit promotion_choice_changed();
-}
-
-void ChessGuiBoard::set_promotion_choice(std::optional<PieceType> piece) {
-    if (piece == promotion_choice_)
-        return;
-    promotion_choice_ = piece;
+    session_->end_promotion_choice();
     emit promotion_choice_changed();
 }
 
 void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
-    if (!takes_clicks())
+    if (!accepting_clicks())
         return;
     const Square clicked = square_at(event->position());
     if (!selected_square_) {
         if (!is_piece_to_move(clicked))
             return;
         selected_square_ = clicked;
-        for (const Move& move : position_.legal_moves())
+        for (const Move& move : position().legal_moves())
             if (move.from == clicked)
                 collected_moves_.push_back(move);
         update_board();
@@ -97,13 +107,15 @@ void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
     // (the queen) unless another was chosen.
     auto chosen = std::find_if(collected_moves_.begin(), collected_moves_.end(),
                                [&](const Move& move) { return move.to == clicked; });
-    if (chosen != collected_moves_.end() && chosen->promotion && promotion_choice_) {
-        const Move wanted{chosen->from, chosen->to, promotion_choice_};
+    const std::optional<PieceType> promotion = session_->promotion_choice();
+    if (chosen != collected_moves_.end() && chosen->promotion && promotion) {
+        const Move wanted{chosen->from, chosen->to, promotion};
         chosen = std::find(collected_moves_.begin(), collected_moves_.end(), wanted);
     }
-    if (chosen != collected_moves_.end()) {
-        position_.push(*chosen);
-        end_promotion_choice();
+    if (chosen != collected_moves_.end() && session_->play(*chosen, Mover::Person)) {
+        // The session has ended the choice with the move.
+        if (promotion)
+            emit promotion_choice_changed();
         emit piece_selected();
     }
     // Any second click ends the selection, whether it played a move or not.
@@ -114,7 +126,7 @@ void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
 void ChessGuiBoard::mouseMoveEvent(QMouseEvent* event) {
     const auto [file, rank] = file_and_rank_at(event->position());
     const bool over_piece =
-        takes_clicks() && Square::valid(file, rank) && is_piece_to_move(Square(file, rank));
+        accepting_clicks() && Square::valid(file, rank) && is_piece_to_move(Square(file, rank));
     setCursor(over_piece ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QSvgWidget::mouseMoveEvent(event);
 }
@@ -129,58 +141,9 @@ void ChessGuiBoard::reset_board() {
 }
 
 void ChessGuiBoard::set_position(Position position) {
-    position_ = std::move(position);
-    show_game_again();
-    clear_selection();
     end_promotion_choice();
-    update_board();
-}
-
-bool ChessGuiBoard::play_move(const Move& move) {
-    if (!position_.push(move))
-        return false;
-    show_game_again();
-    clear_selection();
-    update_board();
-    return true;
-}
-
-void ChessGuiBoard::show_moves(std::optional<std::size_t> moves) {
-    if (moves && *moves >= position_.move_stack().size())
-        moves.reset(); // the game as it stands
-    if (!moves) {
-        show_game_again();
-    } else {
-        Position browsed = position_;
-        while (browsed.move_stack().size() > *moves)
-            browsed.pop();
-        browsed_ = std::move(browsed);
-        shown_moves_ = moves;
-        clear_selection();
-    }
-    update_board();
-}
-
-void ChessGuiBoard::show_game_again() {
-    browsed_.reset();
-    shown_moves_.reset();
-}
-
-void ChessGuiBoard::set_accepting_clicks(bool accepting) {
-    accepting_clicks_ = accepting;
-    if (!accepting && selected_square_) {
-        clear_selection();
-        update_board();
-    }
-}
-
-bool ChessGuiBoard::undo_move() {
-    if (!position_.pop())
-        return false;
-    show_game_again();
-    clear_selection();
-    update_board();
-    return true;
+    session_->start(std::move(position));
+    show_session();
 }
 
 } // namespace chess

@@ -3,63 +3,57 @@
 #include "chess/rules/position.h"
 #include "chess/rules/svg.h"
 #include "chess/rules/types.h"
+#include "chess/session.h"
 
 #include <QByteArray>
 #include <QPointF>
 #include <QSvgWidget>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace chess {
 
-// The clickable board: keeps the game's position, shows it as the rules library draws it and plays
-// moves by two clicks, one on a piece of the side to move and one on a square it may go to. Others
-// read the position and ask for changes through the methods below; the last-move arrow is read from
-// the position itself.
+// The colour of the hint's arrow, apart from the last move's green and the selection's yellow.
+inline constexpr std::string_view HINT_ARROW_COLOR = "#3a6fd8";
+
+// The clickable board: shows a game session's position as the rules library draws it and plays
+// moves by two clicks, one on a piece of the side to move and one on a square it may go to. The
+// session decides whether the person may move now; the selection is the board's own. A board made
+// on its own plays a session of its own; the window's board draws the window's session, which the
+// window changes and then shows again here.
 class ChessGuiBoard : public QSvgWidget {
     Q_OBJECT
 public:
     explicit ChessGuiBoard(QWidget* parent = nullptr);
+    explicit ChessGuiBoard(GameSession& session, QWidget* parent = nullptr);
 
-    const Position& position() const { return position_; }
+    const GameSession& session() const { return *session_; }
+    const Position& position() const { return session_->game(); }
+    // The position the picture shows: the one browsed to, or the game's.
+    const Position& shown_position() const { return session_->shown_position(); }
     const std::optional<Square>& selected_square() const { return selected_square_; }
     // The legal moves of the selected piece, in the rules library's order.
     const std::vector<Move>& collected_moves() const { return collected_moves_; }
     bool flipped() const { return flipped_; }
     // The SVG document the widget was last given to show.
     const QByteArray& picture() const { return picture_; }
+    // Whether a click picks up a piece now: while the person may move, and also once the side to
+    // move has no move left, whose pieces can still be picked up though nothing is marked.
+    bool accepting_clicks() const;
 
-    // Redraws the picture from the position, the selection and the orientation.
+    // Redraws the picture from the session, the selection and the orientation. A selection ends
+    // once clicks are refused (the computer's turn, a claimed draw, an earlier position shown).
     void update_board();
+    // Shows the session after its game changed elsewhere (a move, a move taken back, another game):
+    // any selection ends, and with it the promotion choice.
+    void show_session();
     // The square under a point of the widget; no range test, so points off the board wrap round.
     Square square_at(QPointF point) const;
 
-    // Takes back the last move played and ends any selection. With no move played nothing at all
-    // happens, and a selection stays. Returns whether a move was taken back.
-    bool undo_move();
-    // Shows a game set up elsewhere, with nothing selected; the orientation stays.
+    // Starts the session anew at `position`, with nothing selected; the orientation stays.
     void set_position(Position position);
-    // Plays a move chosen elsewhere (the computer's), ending any selection. Returns false, changing
-    // nothing, for a move that is not legal here.
-    bool play_move(const Move& move);
-    // While refused, clicks select and play nothing and no piece shows the pointing hand; refusing
-    // ends any selection.
-    void set_accepting_clicks(bool accepting);
-    bool accepting_clicks() const { return accepting_clicks_; }
-
-    // The piece the next promotion by click becomes; none for the queen. The choice lasts until a
-    // selection ends, with a move or without.
-    void set_promotion_choice(std::optional<PieceType> piece);
-    std::optional<PieceType> promotion_choice() const { return promotion_choice_; }
-
-    // Shows the position after the game's first `moves` moves, with the arrow of the last of them,
-    // instead of the game as it stands; none shows the game again. While an earlier position shows,
-    // clicks are refused. A move played, taken back or a new game shows the game again.
-    void show_moves(std::optional<std::size_t> moves);
-    std::optional<std::size_t> shown_moves() const { return shown_moves_; }
-    // The position the picture shows: the one browsed to, or the game's.
-    const Position& shown_position() const { return browsed_ ? *browsed_ : position_; }
 
 public slots:
     void flip_board();
@@ -69,7 +63,7 @@ signals:
     // A move has just been played on the board: position() shows it. The receivers run before the
     // board ends the selection that made the move.
     void piece_selected();
-    // The promotion choice was made, changed or ended.
+    // The promotion choice ended with the selection or the move it was made for.
     void promotion_choice_changed();
 
 protected:
@@ -77,26 +71,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // The picture options: the last move's arrow, the selection's frame and the marked destinations.
+    // The picture options: the last move's arrow, the hint's, the selection's frame and the marked
+    // destinations.
     SvgOptions board_options() const;
     // File and rank under a point, from the widget divided into 8 x 8 equal squares; may lie
     // outside 0..7 for points off the widget.
     std::pair<int, int> file_and_rank_at(QPointF point) const;
     bool is_piece_to_move(Square square) const;
-    bool takes_clicks() const { return accepting_clicks_ && !browsed_; }
-    // Ends the selection, and with it the promotion choice.
+    // Ends the selection, and with it the promotion choice, which lasts as long as a selection.
     void clear_selection();
     void end_promotion_choice();
-    void show_game_again();
 
-    Position position_;
+    GameSession own_session_; // the session of a board made on its own
+    GameSession* session_;
     std::optional<Square> selected_square_;
     std::vector<Move> collected_moves_;
     bool flipped_ = false;
-    bool accepting_clicks_ = true;
-    std::optional<PieceType> promotion_choice_;
-    std::optional<std::size_t> shown_moves_;
-    std::optional<Position> browsed_;
     QByteArray picture_;
 };
 

@@ -77,11 +77,20 @@ bool belongs_to(const QWidget* window, QObject* watched) {
     return widget == window || (widget->window() == window && window->isAncestorOf(widget));
 }
 
+// The game's own lines, then those of the keys handle() gives every window.
+std::vector<KeyHelp> with_shared_keys(std::vector<KeyHelp> game_keys, const QString& new_game_action) {
+    game_keys.push_back({GameKeys::tr("Ctrl+N"), new_game_action});
+    game_keys.push_back({GameKeys::tr("Ctrl+Q"), GameKeys::tr("quit")});
+    game_keys.push_back({QStringLiteral("F1"), GameKeys::tr("show or hide this list")});
+    return game_keys;
+}
+
 } // namespace
 
-GameKeys::GameKeys(QWidget* window, const QString& help_title, const std::vector<KeyHelp>& help,
-                   std::function<bool(QKeyEvent&)> handler)
-    : QObject(window), window_(window), help_(new HelpOverlay(window, help_title, help)),
+GameKeys::GameKeys(QWidget* window, const QString& help_title, std::vector<KeyHelp> game_keys,
+                   const QString& new_game_action, std::function<bool(QKeyEvent&)> handler)
+    : QObject(window), window_(window),
+      help_(new HelpOverlay(window, help_title, with_shared_keys(std::move(game_keys), new_game_action))),
       handler_(std::move(handler)) {
     qApp->installEventFilter(this);
 }

@@ -34,9 +34,12 @@ struct KeyHelp {
 class GameKeys : public QObject {
     Q_OBJECT
 public:
-    // `handler` returns true when it used the key; the press then reaches no child.
-    GameKeys(QWidget* window, const QString& help_title, const std::vector<KeyHelp>& help,
-             std::function<bool(QKeyEvent&)> handler = {});
+    // `game_keys` are the game's own lines of the list; the lines of the keys every window shares
+    // follow them: Ctrl+N with `new_game_action` (what it starts in this game, by the button it
+    // clicks), Ctrl+Q and F1. `handler` returns true when it used the key; the press then reaches
+    // no child.
+    GameKeys(QWidget* window, const QString& help_title, std::vector<KeyHelp> game_keys,
+             const QString& new_game_action, std::function<bool(QKeyEvent&)> handler = {});
 
     void set_new_game_button(QPushButton* button);
     // Ctrl+Z runs `undo`.

@@ -1,5 +1,6 @@
 #include "start_menu.h"
 
+#include "caption_width.h"
 #include "game_button.h"
 #include "window.h"
 
@@ -64,9 +65,7 @@ protected:
 // The sizes were chosen for a narrower font than some systems have. A button whose text would be
 // cut off grows until the text fits between its paddings; elsewhere it keeps its given size.
 void grow_to_text(QPushButton* button, int side_padding) {
-    button->ensurePolished();
-    const int needed =
-        button->fontMetrics().horizontalAdvance(button->text()) + 2 * (side_padding + TEXT_MARGIN);
+    const int needed = caption_width(*button, button->text(), side_padding + TEXT_MARGIN);
     if (button->minimumWidth() < needed)
         button->setMinimumWidth(needed);
     if (button->width() < needed)

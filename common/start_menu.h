@@ -5,21 +5,24 @@
 // with one coloured button per level, and the "Menu" button that brings the overlay back.
 //
 // A game describes its menu with a MenuConfig and holds one StartMenu, made with its other
-// buttons; its init_menu() is the StartMenu's build_overlay(), called last so the overlay lies on
-// top. The level stays text here; the game turns each chosen text into its own level type, once,
-// when level_chosen arrives:
+// buttons; the game's init_menu is the StartMenu's build_overlay(), called last so the overlay
+// lies on top. The StartMenu is the game's whole menu: the game offers it through menu() and
+// forwards nothing. The level stays text here; bind_level turns each chosen text into the game's
+// own level type, once, when it is chosen:
 //
-//     menu = new common::StartMenu(this, MENU);                     // with the other buttons
-//     connect(menu, &common::StartMenu::reset_requested, this, &Game::reset_game);
-//     connect(menu, &common::StartMenu::level_chosen, this, [this](const QString& text) { ... });
+//     menu_ = new common::StartMenu(this, MENU);                     // with the other buttons
+//     connect(menu_, &common::StartMenu::reset_requested, this, &Game::reset_game);
+//     common::bind_level(menu_, parse_level, level_, Level::Local);
 //     ...
-//     menu->build_overlay();                                        // last child of the window
+//     menu_->build_overlay();                                        // last child of the window
 
 #include <QDialog>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <string>
 
 class QPushButton;
 class QWidget;
@@ -108,5 +111,19 @@ private:
     QPushButton* menu_button_ = nullptr;
     QWidget* screen_ = nullptr;
 };
+
+// Keeps `level` at the level last chosen on `menu`: `parse` reads it from the menu's text (a
+// std::string_view in, an optional level out), now and at every choice. A text that `parse` does
+// not know gives `unknown`. `level` must live as long as choices can come: a member of the window
+// that holds the menu does.
+template <typename Level, typename Parse>
+void bind_level(StartMenu* menu, Parse parse, Level& level, Level unknown) {
+    const auto take = [parse, &level, unknown](const QString& text) {
+        const std::string name = text.toStdString();
+        level = parse(name).value_or(unknown);
+    };
+    take(menu->level());
+    QObject::connect(menu, &StartMenu::level_chosen, menu, take);
+}
 
 } // namespace common

@@ -1,10 +1,12 @@
 #include "Doublix.h"
 
+#include "common/caption_width.h"
 #include "common/file_writer.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
+#include "expectimax.h"
 #include "solver.h"
 
 #include <QFontMetrics>
@@ -73,8 +75,8 @@ void fit_text(QLabel* label, const QString& style, int px, int smallest_px, bool
         return;
     for (;; --px) {
         label->setStyleSheet(style.arg(px));
-        label->ensurePolished();
-        if (px <= smallest_px || label->fontMetrics().horizontalAdvance(label->text()) <= label->width())
+        const bool fits = common::caption_width(*label, label->text()) <= label->width();
+        if (fits || px <= smallest_px)
             return;
     }
 }
@@ -100,7 +102,7 @@ using doublix::MoveOutcome;
 
 Doublix::Doublix(QWidget* parent) : QWidget(parent) {
     initUI();
-    game.new_game(common::rng());
+    game_.new_game(common::rng());
 
     const auto make_button = [this](const QString& text, const QRect& rect, const QString& background) {
         // A button that kept the focus after a click would take the arrow keys and Space for itself,
@@ -114,45 +116,42 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
         return label;
     };
 
-    reset_button = make_button(tr("Restart"), QRect(362, 10, 140, 50), "#E66233");
-    connect(reset_button, &QPushButton::clicked, this, &Doublix::reset_game);
-    high_score_button = make_button(tr("High Scores"), QRect(522, 10, 140, 50), "#E33266");
-    connect(high_score_button, &QPushButton::clicked, this,
+    reset_button_ = make_button(tr("Restart"), QRect(362, 10, 140, 50), "#E66233");
+    connect(reset_button_, &QPushButton::clicked, this, &Doublix::reset_game);
+    high_score_button_ = make_button(tr("High Scores"), QRect(522, 10, 140, 50), "#E33266");
+    connect(high_score_button_, &QPushButton::clicked, this,
             [this] { common::display_high_scores(common::RecordKind::Doublix, this); });
-    ai_solve_button = make_button(tr("AI Solver"), QRect(442, 708, 140, 50), "#E99999");
-    connect(ai_solve_button, &QPushButton::clicked, this, &Doublix::greedy_ai);
-    result_label = make_label(tr("Game Over!"), QRect(362, 708, 300, 50), doublix::RESULT_STYLE);
-    result_label->setAlignment(Qt::AlignCenter);
-    result_label->hide();
+    ai_solve_button_ = make_button(tr("AI Solver"), QRect(442, 708, 140, 50), "#E99999");
+    connect(ai_solve_button_, &QPushButton::clicked, this, &Doublix::greedy_ai);
+    result_label_ = make_label(tr("Game Over!"), QRect(362, 708, 300, 50), doublix::RESULT_STYLE);
+    result_label_->setAlignment(Qt::AlignCenter);
+    result_label_->hide();
     // A translated result wider than its place grows on both sides, staying centred.
-    result_label->ensurePolished();
-    if (const int needed = result_label->fontMetrics().horizontalAdvance(result_label->text()) + 20;
-        needed > result_label->width()) {
-        const QPoint centre = result_label->geometry().center();
-        result_label->setGeometry(centre.x() - needed / 2, result_label->y(), needed, result_label->height());
+    if (const int needed = common::caption_width(*result_label_, result_label_->text(), 10);
+        needed > result_label_->width()) {
+        const QPoint centre = result_label_->geometry().center();
+        result_label_->setGeometry(centre.x() - needed / 2, result_label_->y(), needed,
+                                   result_label_->height());
     }
-    moves_label = make_label(tr("Moves: %1").arg(0), QRect(198, 16, 160, 50),
-                             doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
-    score_label = make_label(tr("Score: %1").arg(0), QRect(680, 16, 180, 50),
-                             doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
-    hint_label = make_label(QString(), doublix::HINT_RECT, doublix::HINT_STYLE.arg(doublix::HINT_FONT_PX));
-    hint_label->hide();
+    moves_label_ = make_label(tr("Moves: %1").arg(0), QRect(198, 16, 160, 50),
+                              doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
+    score_label_ = make_label(tr("Score: %1").arg(0), QRect(680, 16, 180, 50),
+                              doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
+    hint_label_ = make_label(QString(), doublix::HINT_RECT, doublix::HINT_STYLE.arg(doublix::HINT_FONT_PX));
+    hint_label_->hide();
 
-    keys = new common::GameKeys(this, tr("Doublix keys"),
-                                {{tr("Arrows  W A S D"), tr("slide the tiles")},
-                                 {tr("Space"), tr("let the AI Solver play the game to its end")},
-                                 {QStringLiteral("H"), tr("show the direction the AI Solver would choose")},
-                                 {tr("Ctrl+N"), tr("new game (Restart / Play Again)")},
-                                 {tr("Ctrl+Q"), tr("quit")},
-                                 {QStringLiteral("F1"), tr("show or hide this list")}},
-                                [this](QKeyEvent& key) {
-                                    // The bare letter only: with Ctrl it would be a shortcut.
-                                    if (key.key() != Qt::Key_H || key.modifiers() != Qt::NoModifier)
-                                        return false;
-                                    show_hint();
-                                    return true;
-                                });
-    keys->set_new_game_button(reset_button);
+    keys_ = new common::GameKeys(this, tr("Doublix keys"),
+                                 {{tr("Arrows  W A S D"), tr("slide the tiles")},
+                                  {tr("Space"), tr("let the AI Solver play the game to its end")},
+                                  {QStringLiteral("H"), tr("show the best direction to slide")}},
+                                 tr("new game (Restart / Play Again)"), [this](QKeyEvent& key) {
+                                     // The bare letter only: with Ctrl it would be a shortcut.
+                                     if (key.key() != Qt::Key_H || key.modifiers() != Qt::NoModifier)
+                                         return false;
+                                     show_hint();
+                                     return true;
+                                 });
+    keys_->set_new_game_button(reset_button_);
 
     show();
 }
@@ -176,7 +175,7 @@ void Doublix::paintEvent(QPaintEvent*) {
 
     for (int row = 0; row < CELL_COUNT; ++row) {
         for (int col = 0; col < CELL_COUNT; ++col) {
-            const int value = game.board()[row][col];
+            const int value = game_.board()[row][col];
             const int x = GRID_ORIGINX + col * (CELL_SIZE + CELL_PADDING);
             const int y = GRID_ORIGINY + row * (CELL_SIZE + CELL_PADDING);
             painter.setBrush(tile_colors(value));
@@ -227,7 +226,7 @@ void Doublix::keyPressEvent(QKeyEvent* event) {
 }
 
 void Doublix::make_move(Direction direction) {
-    switch (game.move_tiles(direction, common::rng())) {
+    switch (game_.move_tiles(direction, common::rng())) {
     case MoveOutcome::Moved:
         hide_hint();
         show_counters();
@@ -236,16 +235,16 @@ void Doublix::make_move(Direction direction) {
         break;
     case MoveOutcome::GameOver:
         show_game_over();
-        if (!game_saved) {
-            common::save_score(common::RecordKind::Doublix, game.points(), game.moves());
-            game_saved = true;
+        if (!game_saved_) {
+            common::save_score(common::RecordKind::Doublix, game_.points(), game_.moves());
+            game_saved_ = true;
         }
         break;
     }
 }
 
 void Doublix::greedy_ai() {
-    while (const auto direction = doublix::find_best_move(game.board())) {
+    while (const auto direction = doublix::find_best_move(game_.board())) {
         make_move(*direction);
         update();
     }
@@ -253,22 +252,28 @@ void Doublix::greedy_ai() {
 }
 
 void Doublix::reset_game() {
-    if (save_move_history)
+    if (save_move_history_)
         save_move_history_to_csv();
-    game.new_game(common::rng());
-    game_saved = false;
-    hide_hint();
-    result_label->hide();
-    ai_solve_button->show();
-    reset_button->setText(tr("Restart"));
-    show_counters();
+    doublix::GameState fresh;
+    fresh.new_game(common::rng());
+    start_from(fresh);
     setFocus();
+}
+
+void Doublix::start_from(const doublix::GameState& game) {
+    game_ = game;
+    game_saved_ = false;
+    hide_hint();
+    result_label_->hide();
+    ai_solve_button_->show();
+    reset_button_->setText(tr("Restart"));
+    show_counters();
     update();
 }
 
 bool Doublix::save_move_history_to_csv(const QString& filename) {
     std::string content = "Move Number,Score\r\n";
-    for (const auto& [move, points] : game.move_history())
+    for (const auto& [move, points] : game_.move_history())
         content += std::to_string(move) + ',' + std::to_string(points) + "\r\n";
     if (!common::write_file(filename.toLocal8Bit().constData(), content, common::WriteMode::Replace))
         return false;
@@ -278,32 +283,32 @@ bool Doublix::save_move_history_to_csv(const QString& filename) {
 }
 
 void Doublix::show_hint() {
-    const auto direction = doublix::find_best_move(game.board());
+    const auto direction = doublix::best_direction(game_.board());
     if (!direction) {
         hide_hint();
         return;
     }
-    hint_label->setText(doublix::hint_text(*direction));
-    doublix::fit_text(hint_label, doublix::HINT_STYLE, doublix::HINT_FONT_PX, doublix::SMALLEST_FONT_PX,
+    hint_label_->setText(doublix::hint_text(*direction));
+    doublix::fit_text(hint_label_, doublix::HINT_STYLE, doublix::HINT_FONT_PX, doublix::SMALLEST_FONT_PX,
                       tr("\u2190 Left") != QStringLiteral("\u2190 Left"));
-    hint_label->show();
+    hint_label_->show();
 }
 
 void Doublix::hide_hint() {
-    hint_label->hide();
+    hint_label_->hide();
 }
 
 void Doublix::show_game_over() {
-    reset_button->setText(tr("Play Again"));
-    ai_solve_button->hide();
-    result_label->show();
+    reset_button_->setText(tr("Play Again"));
+    ai_solve_button_->hide();
+    result_label_->show();
 }
 
 void Doublix::show_counters() {
-    score_label->setText(tr("Score: %1").arg(game.points()));
-    moves_label->setText(tr("Moves: %1").arg(game.moves()));
-    doublix::fit_text(score_label, doublix::COUNTER_STYLE, doublix::COUNTER_FONT_PX,
+    score_label_->setText(tr("Score: %1").arg(game_.points()));
+    moves_label_->setText(tr("Moves: %1").arg(game_.moves()));
+    doublix::fit_text(score_label_, doublix::COUNTER_STYLE, doublix::COUNTER_FONT_PX,
                       doublix::SMALLEST_FONT_PX, tr("Score: %1") != QLatin1String("Score: %1"));
-    doublix::fit_text(moves_label, doublix::COUNTER_STYLE, doublix::COUNTER_FONT_PX,
+    doublix::fit_text(moves_label_, doublix::COUNTER_STYLE, doublix::COUNTER_FONT_PX,
                       doublix::SMALLEST_FONT_PX, tr("Moves: %1") != QLatin1String("Moves: %1"));
 }

@@ -45,6 +45,25 @@ class Doublix : public QWidget {
 public:
     explicit Doublix(QWidget* parent = nullptr);
 
+    const doublix::GameState& game() const { return game_; }
+    // Takes up a game where it stands, as tests set up a position (its board must pass
+    // is_valid_board()): the counters show it, the hint goes, and it is a game being played and not
+    // yet recorded, until a move key finds it over.
+    void start_from(const doublix::GameState& game);
+    // Whether each reset writes the ending game's move history to moves.csv first. Nothing in the
+    // window switches it on.
+    void set_save_move_history(bool on) { save_move_history_ = on; }
+
+    QPushButton* reset_button() const { return reset_button_; }
+    QPushButton* high_score_button() const { return high_score_button_; }
+    QPushButton* ai_solve_button() const { return ai_solve_button_; }
+    QLabel* result_label() const { return result_label_; }
+    QLabel* moves_label() const { return moves_label_; }
+    QLabel* score_label() const { return score_label_; }
+    // Hidden until H is pressed.
+    QLabel* hint_label() const { return hint_label_; }
+    common::GameKeys* keys() const { return keys_; }
+
     // Plays the game out with the greedy solver inside this one call, then shows the game over.
     // The played-out game is recorded only when a later move key finds it over.
     void greedy_ai();
@@ -56,19 +75,6 @@ public:
     // Shows beside the score the direction the greedy solver would choose on this board, until
     // the next move; nothing when no direction changes the board. Moves nothing, counts nothing.
     void show_hint();
-
-    doublix::GameState game;        // board, moves, points and move_history
-    bool game_saved = false;        // this game's score is in the score file
-    bool save_move_history = false; // write moves.csv at each reset; nothing switches it on
-
-    QPushButton* reset_button = nullptr;
-    QPushButton* high_score_button = nullptr;
-    QPushButton* ai_solve_button = nullptr;
-    QLabel* result_label = nullptr;
-    QLabel* moves_label = nullptr;
-    QLabel* score_label = nullptr;
-    QLabel* hint_label = nullptr; // hidden until H is pressed
-    common::GameKeys* keys = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,4 +88,17 @@ private:
     void show_game_over();
     void hide_hint();
     void show_counters();
+
+    doublix::GameState game_;        // board, moves, points and move_history
+    bool game_saved_ = false;        // this game's score is in the score file
+    bool save_move_history_ = false; // write moves.csv at each reset
+
+    QPushButton* reset_button_ = nullptr;
+    QPushButton* high_score_button_ = nullptr;
+    QPushButton* ai_solve_button_ = nullptr;
+    QLabel* result_label_ = nullptr;
+    QLabel* moves_label_ = nullptr;
+    QLabel* score_label_ = nullptr;
+    QLabel* hint_label_ = nullptr;
+    common::GameKeys* keys_ = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "board.h"
 
+#include "common/board_text.h"
 #include "common/random.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace doublix {
@@ -27,6 +29,33 @@ int& cell(Board& board, Direction direction, int line, int pos) {
 }
 
 } // namespace
+
+std::optional<Board> board_from_string(std::string_view text) {
+    Board board{};
+    const bool read =
+        common::read_cell_words(text, CELL_COUNT * CELL_COUNT, [&board](int n, std::string_view word) {
+            int& cell = board[n / CELL_COUNT][n % CELL_COUNT];
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), cell);
+            return error == std::errc() && end == word.data() + word.size();
+        });
+    if (!read)
+        return std::nullopt;
+    return board;
+}
+
+std::string board_to_string(const Board& board) {
+    std::string text;
+    for (const Row& row : board) {
+        if (!text.empty())
+            text += " / ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                text += ' ';
+            text += std::to_string(row[c]);
+        }
+    }
+    return text;
+}
 
 std::string_view direction_name(Direction direction) {
     switch (direction) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,6 +38,13 @@ enum class MoveOutcome {
     Unchanged, // nothing moved and the game goes on; nothing was changed
     GameOver,  // nothing moved, no cell is empty and no two orthogonal neighbours are equal
 };
+
+// A board from text: sixteen whole numbers row by row from the top, 0 for an empty cell; spaces,
+// line breaks and '/' separate them. Anything else, or another count, gives no board. The values
+// are not checked: is_valid_board() says whether a game can hold them.
+std::optional<Board> board_from_string(std::string_view text);
+// The rows as four numbers each, separated by " / ": "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 4".
+std::string board_to_string(const Board& board);
 
 // "Left", "Right", "Up" or "Down".
 std::string_view direction_name(Direction direction);

@@ -7,6 +7,7 @@
 #include "common/start_menu.h"
 #include "common/window.h"
 #include "menu_config.h"
+#include "perfect.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -68,42 +69,35 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
     center_on_screen();
     setMouseTracking(true);
 
-    reset_button = common::make_game_button(this, tr("Restart"), RESET_BUTTON_RECT,
-                                            QString::fromLatin1(RESET_BUTTON_STYLE));
-    connect(reset_button, &QPushButton::clicked, this, &Gridmark::reset_game);
+    reset_button_ = common::make_game_button(this, tr("Restart"), RESET_BUTTON_RECT,
+                                             QString::fromLatin1(RESET_BUTTON_STYLE));
+    connect(reset_button_, &QPushButton::clicked, this, &Gridmark::reset_game);
 
     menu_ = new common::StartMenu(this, gridmark::MENU);
     connect(menu_, &common::StartMenu::reset_requested, this, &Gridmark::reset_game);
-    // The menu's text becomes a level here, once per choice.
     // A text that names no level has no bot answering, as "Local".
-    const auto take_level = [this](const QString& text) {
-        level_ = gridmark::parse_level(text.toStdString()).value_or(gridmark::Level::Local);
-    };
-    take_level(menu_->level());
-    connect(menu_, &common::StartMenu::level_chosen, this, take_level);
+    common::bind_level(menu_, gridmark::parse_level, level_, gridmark::Level::Local);
 
-    result_label = new QLabel(this);
-    result_label->setGeometry(RESULT_LABEL_RECT);
-    result_label->setAlignment(Qt::AlignCenter);
-    result_label->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
+    result_label_ = new QLabel(this);
+    result_label_->setGeometry(RESULT_LABEL_RECT);
+    result_label_->setAlignment(Qt::AlignCenter);
+    result_label_->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
 
     // Last, so that the start menu lies above every other child.
-    init_menu();
+    menu_->build_overlay();
 
     keys_ = new common::GameKeys(this, tr("Gridmark keys"),
                                  {{tr("1 to 9"), tr("place a mark in the cell where the number pad has it")},
                                   {tr("Arrows"), tr("move the outline over the grid")},
                                   {tr("Return Space"), tr("place a mark in the outlined cell")},
                                   {tr("Ctrl+Z"), tr("take back your last move")},
-                                  {QStringLiteral("H"), tr("outline the cell the Hard level would choose")},
-                                  {tr("Ctrl+N"), tr("new game (Restart / Play Again)")},
-                                  {tr("Ctrl+Q"), tr("quit")},
-                                  {QStringLiteral("F1"), tr("show or hide this list")}},
+                                  {QStringLiteral("H"), tr("outline the best cell")}},
+                                 tr("new game (Restart / Play Again)"),
                                  [this](QKeyEvent& key) { return key_pressed(key); });
-    keys_->set_new_game_button(reset_button);
+    keys_->set_new_game_button(reset_button_);
     keys_->set_undo([this] { undo_move(); });
     // Under the start menu the keys stay with its buttons, as they always have.
-    keys_->set_covered([this] { return !menu_screen()->isHidden(); });
+    keys_->set_covered([this] { return !menu_->screen()->isHidden(); });
     show();
 }
 
@@ -114,30 +108,6 @@ void Gridmark::center_on_screen() {
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
-}
-
-void Gridmark::init_menu() {
-    menu_->build_overlay();
-}
-
-QWidget* Gridmark::menu_screen() const {
-    return menu_->screen();
-}
-
-QPushButton* Gridmark::menu_button() const {
-    return menu_->menu_button();
-}
-
-void Gridmark::toggle_menu() {
-    menu_->toggle();
-}
-
-void Gridmark::select_difficulty() {
-    menu_->select_difficulty();
-}
-
-void Gridmark::set_difficulty(const QString& level) {
-    menu_->choose(level);
 }
 
 std::optional<Cell> Gridmark::cell_at(QPointF pos) {
@@ -155,6 +125,8 @@ void Gridmark::start_from(const gridmark::Game& game) {
     hint_.reset();
     show_outcome();
     update();
+    if (game_.bot_to_move(level_))
+        start_bot_reply();
 }
 
 void Gridmark::reset_game() {
@@ -164,35 +136,32 @@ void Gridmark::reset_game() {
 void Gridmark::show_outcome() {
     switch (game_.outcome()) {
     case gridmark::Outcome::Playing:
-        result_label->clear();
-        reset_button->setText(tr("Restart"));
+        result_label_->clear();
+        reset_button_->setText(tr("Restart"));
         return;
     case gridmark::Outcome::CrossWins:
-        result_label->setText(tr("X Wins!"));
+        result_label_->setText(tr("X Wins!"));
         break;
     case gridmark::Outcome::NoughtWins:
-        result_label->setText(tr("O Wins!"));
+        result_label_->setText(tr("O Wins!"));
         break;
     case gridmark::Outcome::Draw:
-        result_label->setText(tr("It's a Draw!"));
+        result_label_->setText(tr("It's a Draw!"));
         break;
     }
-    reset_button->setText(tr("Play Again"));
+    reset_button_->setText(tr("Play Again"));
 }
 
 void Gridmark::start_bot_reply() {
-    ++pending_replies_;
+    replies_.take();
     QTimer::singleShot(BOT_REPLY_MS, this, &Gridmark::make_bot_move);
 }
 
 void Gridmark::make_bot_move() {
-    if (pending_replies_ > 0)
-        --pending_replies_;
     // Replies come in the order they were asked for, so the ones an undo dropped come first.
-    if (dropped_replies_ > 0) {
-        --dropped_replies_;
+    const auto reply = replies_.next();
+    if (!reply || !replies_.current(*reply))
         return;
-    }
     const auto cell = gridmark::choose_cell(game_, level_, common::rng());
     if (!cell || game_.play(*cell) != gridmark::MoveResult::Placed)
         return;
@@ -251,7 +220,7 @@ void Gridmark::undo_move() {
     if (game_.take_back(level_) == 0)
         return;
     // Every reply on its way answers a mark that is gone.
-    dropped_replies_ = pending_replies_;
+    replies_.invalidate_all();
     hint_.reset();
     show_outcome();
     update();
@@ -260,7 +229,7 @@ void Gridmark::undo_move() {
 void Gridmark::show_hint() {
     if (!person_may_play())
         return;
-    hint_ = gridmark::hint_cell(game_, common::rng());
+    hint_ = gridmark::perfect_cell(game_);
     update();
 }
 

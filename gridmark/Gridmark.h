@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+#include "common/ticket.h"
+
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -26,12 +28,10 @@ class Gridmark : public QWidget {
 public:
     explicit Gridmark(QWidget* parent = nullptr);
 
-    void center_on_screen();
-    void init_menu();
     common::StartMenu* menu() const { return menu_; }
     common::GameKeys* keys() const { return keys_; }
-    QWidget* menu_screen() const;
-    QPushButton* menu_button() const;
+    QPushButton* reset_button() const { return reset_button_; }
+    QLabel* result_label() const { return result_label_; }
 
     // The cell under a window position, or none off the grid.
     static std::optional<gridmark::Cell> cell_at(QPointF pos);
@@ -40,11 +40,6 @@ public:
     // Who plays O, as last chosen on the start menu.
     gridmark::Level level() const { return level_; }
     bool computer_level() const { return gridmark::has_bot(level_); }
-    // Bot replies whose timer has been started and has not fired yet. Replies are never
-    // cancelled; each re-checks the game when it fires.
-    int pending_replies() const { return pending_replies_; }
-    // Those of the pending replies that an undo dropped: they will find nothing to do.
-    int dropped_replies() const { return dropped_replies_; }
 
     // The cell the arrow keys have outlined, none until an arrow is pressed in a game.
     std::optional<gridmark::Cell> key_cursor() const { return key_cursor_; }
@@ -52,23 +47,19 @@ public:
     std::optional<gridmark::Cell> hint() const { return hint_; }
 
     // Takes up a game where it stands, as tests set up a position; the result line and the
-    // button follow it.
+    // button follow it. When it is the bot's turn, its reply is asked for as after a press.
     void start_from(const gridmark::Game& game);
 
 public slots:
     void reset_game();
+    // A bot reply's timer firing: the oldest reply on its way comes, and the bot moves if O is to
+    // move and no undo has dropped the reply since it was asked for. The timers call it 600 ms
+    // after a press; a test calls it to let the next reply come without waiting.
     void make_bot_move();
-    void toggle_menu();
-    void select_difficulty();
-    void set_difficulty(const QString& level);
     // Ctrl+Z: back to the person's turn; a result is cleared and the replies on their way dropped.
     void undo_move();
     // H: outlines the cell the Hard rules would choose for the side to move.
     void show_hint();
-
-public:
-    QPushButton* reset_button = nullptr;
-    QLabel* result_label = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +67,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void center_on_screen();
     // The result line and the button's text, from how the game stands.
     void show_outcome();
     void start_bot_reply();
@@ -89,11 +81,13 @@ private:
     void move_cursor(int rows, int cols);
     bool key_pressed(QKeyEvent& key);
 
+    QPushButton* reset_button_ = nullptr;
+    QLabel* result_label_ = nullptr;
     common::StartMenu* menu_ = nullptr;
     gridmark::Game game_;
     gridmark::Level level_ = gridmark::Level::Medium;
-    int pending_replies_ = 0;
-    int dropped_replies_ = 0;
+    // Every reply asked for; an undo drops those on their way.
+    common::TicketQueue replies_;
     common::GameKeys* keys_ = nullptr;
     std::optional<gridmark::Cell> key_cursor_;
     std::optional<gridmark::Cell> hint_;

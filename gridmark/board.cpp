@@ -1,6 +1,16 @@
 #include "board.h"
 
+#include "common/board_text.h"
+
 namespace gridmark {
+
+namespace {
+
+// How the text form writes each cell value: '.' EMPTY, 'X' CROSS, 'O' NOUGHT.
+constexpr std::string_view CELL_TEXT = ".XO";
+constexpr std::array<int, 3> CELL_VALUES = {EMPTY, CROSS, NOUGHT};
+
+} // namespace
 
 bool Line::contains(int row, int col) const {
     switch (kind) {
@@ -55,6 +65,29 @@ const std::array<Line, 8>& lines_in_scan_order() {
 Board::Board() {
     for (auto& row : board_)
         row.fill(EMPTY);
+}
+
+std::optional<Board> Board::from_string(std::string_view text) {
+    Board board;
+    const bool read = common::read_cells(text, CELL_COUNT * CELL_COUNT, [&board](int n, char ch) {
+        const std::size_t mark = CELL_TEXT.find(ch);
+        if (mark == std::string_view::npos)
+            return false;
+        board.board_[n / CELL_COUNT][n % CELL_COUNT] = CELL_VALUES[mark];
+        return true;
+    });
+    return read ? std::optional<Board>(board) : std::nullopt;
+}
+
+std::string Board::to_string() const {
+    std::string text;
+    for (int r = 0; r < CELL_COUNT; ++r) {
+        if (r > 0)
+            text += ' ';
+        for (const int value : board_[r])
+            text += CELL_TEXT[value == CROSS ? 1 : value == NOUGHT ? 2 : 0];
+    }
+    return text;
 }
 
 std::vector<Cell> Board::get_possible_moves() const {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace gridmark {
@@ -48,6 +50,13 @@ public:
     Board();
     // The cells as given, EMPTY, CROSS or NOUGHT each.
     explicit Board(const Grid& grid) : board_(grid) {}
+
+    // A board from text: nine cells row by row from the top, each '.' (empty), 'X' or 'O';
+    // spaces, line breaks and '/' may separate them. Anything else, or another number of cells,
+    // gives no board. Whether a game can reach it is the game's question (Game::from_board).
+    static std::optional<Board> from_string(std::string_view text);
+    // The rows as three words of '.', 'X' and 'O', separated by spaces: "XO. .X. ..O".
+    std::string to_string() const;
 
     static bool on_board(Cell cell) {
         return cell.row >= 0 && cell.row < CELL_COUNT && cell.col >= 0 && cell.col < CELL_COUNT;

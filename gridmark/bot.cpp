@@ -69,11 +69,4 @@ std::optional<Cell> choose_cell(const Game& game, Level level, common::Random& r
     return get_bot_move(trials, level, random);
 }
 
-std::optional<Cell> hint_cell(const Game& game, common::Random& random) {
-    if (game.is_over())
-        return std::nullopt;
-    Board trials = game.turn() == NOUGHT ? game.board() : game.board().swapped();
-    return get_bot_move(trials, Level::Hard, random);
-}
-
 } // namespace gridmark

@@ -30,9 +30,4 @@ std::optional<Cell> get_bot_move(Board& board, Level level, common::Random& rand
 // level when it has the move (a computer level, the game still playing, O to move), none otherwise.
 std::optional<Cell> choose_cell(const Game& game, Level level, common::Random& random);
 
-// A hint for the side to move: the cell the Hard rules would choose if they played that side (for X
-// the same rules on the board with the marks swapped). None once the game is over. The Hard rules
-// reach their random step only on a full board, so a hint never draws from `random`.
-std::optional<Cell> hint_cell(const Game& game, common::Random& random);
-
 } // namespace gridmark

@@ -1,5 +1,6 @@
 #include "Nudgeboard.h"
 
+#include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
 #include "common/random.h"
@@ -66,46 +67,45 @@ Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
     initUI();
     initialize_board();
 
-    solution_timer = new QTimer(this);
-    timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &Nudgeboard::update_time);
-    elapsed_time = 0;
-    timer->start(CLOCK_TICK_MS);
+    solution_timer_ = new QTimer(this);
+    timer_ = new QTimer(this);
+    connect(timer_, &QTimer::timeout, this, &Nudgeboard::update_time);
+    elapsed_time_ = 0;
+    timer_->start(CLOCK_TICK_MS);
 
-    reset_button = common::make_game_button(
+    reset_button_ = common::make_game_button(
         this, tr("Reset"), QRect(W_WIDTH - 268, GRID_ORIGINY - 46, 78, 39), BUTTON_STYLE.arg("#cc6666"));
-    connect(reset_button, &QPushButton::clicked, this, &Nudgeboard::play_again);
+    connect(reset_button_, &QPushButton::clicked, this, &Nudgeboard::play_again);
 
-    solve_button = common::make_game_button(
+    solve_button_ = common::make_game_button(
         this, tr("Solve"), QRect(W_WIDTH - 354, GRID_ORIGINY - 46, 78, 39), BUTTON_STYLE.arg("#66cc66"));
-    connect(solve_button, &QPushButton::clicked, this, &Nudgeboard::display_solution);
+    connect(solve_button_, &QPushButton::clicked, this, &Nudgeboard::display_solution);
     fit_buttons_to_text();
 
-    keys = new common::GameKeys(
+    keys_ = new common::GameKeys(
         this, tr("Nudgeboard keys"),
         {{tr("Arrow keys"), tr("slide the tile beside the gap into it")},
          {QStringLiteral("H"), tr("mark the first tile to move in a shortest solution")},
-         {QStringLiteral("B"), tr("show par: the fewest moves that solve this position")},
-         {tr("Ctrl+N"), tr("new game (Reset)")},
-         {tr("Ctrl+Q"), tr("quit")},
-         {QStringLiteral("F1"), tr("show or hide this list")}},
-        [this](QKeyEvent& key) { return key_pressed(key); });
-    keys->set_new_game_button(reset_button);
+         {QStringLiteral("B"), tr("show par: the fewest moves that solve this position")}},
+        tr("new game (Reset)"), [this](QKeyEvent& key) { return key_pressed(key); });
+    keys_->set_new_game_button(reset_button_);
 
     show();
 }
 
 Nudgeboard::~Nudgeboard() {
-    // The searches post their results to this window: they end before any of it goes.
+    // The searches post their results to this window: they end before any of it goes. Told to give
+    // up, each does within moments.
     stop_searches();
-    solver.wait();
-    shortest.wait();
+    solver_.wait();
+    shortest_.wait();
 }
 
 void Nudgeboard::stop_searches() {
-    solver.cancel();
-    shortest.cancel();
-    shortest_stale = true;
+    solver_.close();
+    shortest_.close();
+    shortest_tickets_.invalidate_all();
+    shortest_searching_ = false;
 }
 
 void Nudgeboard::initUI() {
@@ -121,42 +121,58 @@ void Nudgeboard::initUI() {
 }
 
 void Nudgeboard::initialize_board() {
-    game.new_game(common::rng());
+    game_.new_game(common::rng());
 }
 
 void Nudgeboard::show_win() {
-    reset_button->hide();
-    solve_button->hide();
+    reset_button_->hide();
+    solve_button_->hide();
     update();
 }
 
+void Nudgeboard::start_from(const Game& game) {
+    stop_solving();
+    position_changed();
+    game_ = game;
+    reset_button_->show();
+    solve_button_->show();
+    if (!timer_->isActive())
+        timer_->start(CLOCK_TICK_MS);
+    update();
+}
+
+bool Nudgeboard::clock_running() const {
+    return timer_->isActive();
+}
+
+bool Nudgeboard::playing_back() const {
+    return solution_timer_->isActive();
+}
+
 void Nudgeboard::update_time() {
-    elapsed_time += CLOCK_TICK_MS;
+    elapsed_time_ += CLOCK_TICK_MS;
     update();
 }
 
 void Nudgeboard::fit_buttons_to_text() {
     // A translated caption may be wider than its button: the two grow leftward, keeping Reset's right
     // edge and the gap between them, into the free space above the grid. English fits as it is.
-    const auto needed = [](QPushButton* button) {
-        button->ensurePolished();
-        return button->fontMetrics().horizontalAdvance(button->text()) + 12;
-    };
-    const QRect reset = reset_button->geometry();
-    const QRect solve = solve_button->geometry();
+    const auto needed = [](QPushButton* button) { return common::caption_width(*button, button->text(), 6); };
+    const QRect reset = reset_button_->geometry();
+    const QRect solve = solve_button_->geometry();
     const int gap = reset.left() - solve.right() - 1;
-    const int reset_width = std::max(reset.width(), needed(reset_button));
-    const int solve_width = std::max(solve.width(), needed(solve_button));
-    reset_button->setGeometry(reset.right() + 1 - reset_width, reset.top(), reset_width, reset.height());
-    solve_button->setGeometry(reset_button->x() - gap - solve_width, solve.top(), solve_width,
-                              solve.height());
+    const int reset_width = std::max(reset.width(), needed(reset_button_));
+    const int solve_width = std::max(solve.width(), needed(solve_button_));
+    reset_button_->setGeometry(reset.right() + 1 - reset_width, reset.top(), reset_width, reset.height());
+    solve_button_->setGeometry(reset_button_->x() - gap - solve_width, solve.top(), solve_width,
+                               solve.height());
 }
 
 QString Nudgeboard::win_text() const {
     return tr("CONGRATULATIONS \n\n You solved the puzzle in %1 seconds \n using %2 moves! \n\n Click "
               "anywhere to play again.")
-        .arg(elapsed_time / 1000)
-        .arg(game.moves());
+        .arg(elapsed_time_ / 1000)
+        .arg(game_.moves());
 }
 
 void Nudgeboard::paintEvent(QPaintEvent*) {
@@ -165,14 +181,14 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(GRID_ORIGINX, GRID_ORIGINY, GRID_SIZE, GRID_SIZE), GRID_COLOUR);
 
     painter.setPen(MOVES_COLOUR);
-    painter.drawText(QPoint(192, 45), tr("Moves: %1").arg(game.moves()));
-    const int seconds = elapsed_time / 1000;
-    const int tenths = (elapsed_time % 1000) / 100;
+    painter.drawText(QPoint(192, 45), tr("Moves: %1").arg(game_.moves()));
+    const int seconds = elapsed_time_ / 1000;
+    const int tenths = (elapsed_time_ % 1000) / 100;
     painter.setPen(TEXT_COLOUR);
     painter.drawText(QPoint(372, 45), tr("Time: %1.%2 seconds").arg(seconds).arg(tenths));
     painter.drawText(QPoint(264, 742), tr("Order the cells chronologically to win!"));
-    if (par) {
-        const QString text = tr("Par: %1").arg(*par);
+    if (par_) {
+        const QString text = tr("Par: %1").arg(*par_);
         painter.setPen(HINT_COLOUR);
         painter.drawText(QPoint(PAR_RIGHT - painter.fontMetrics().horizontalAdvance(text), 45), text);
         painter.setPen(TEXT_COLOUR);
@@ -183,7 +199,7 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     painter.setFont(numbers);
     for (int r = 0; r < CELL_COUNT; ++r)
         for (int c = 0; c < CELL_COUNT; ++c) {
-            const int value = game.board()[r][c];
+            const int value = game_.board()[r][c];
             const int x = GRID_ORIGINX + CELL_SIZE * c;
             const int y = GRID_ORIGINY + CELL_SIZE * r;
             if (value != 0)
@@ -197,17 +213,17 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
             painter.drawRect(x - 1, y - 1, CELL_SIZE + 2, CELL_SIZE + 2);
         }
 
-    if (hint_cell) {
+    if (hint_cell_) {
         painter.setPen(QPen(HINT_COLOUR, HINT_PEN));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(GRID_ORIGINX + CELL_SIZE * hint_cell->col + HINT_INSET,
-                         GRID_ORIGINY + CELL_SIZE * hint_cell->row + HINT_INSET, CELL_SIZE - 2 * HINT_INSET,
+        painter.drawRect(GRID_ORIGINX + CELL_SIZE * hint_cell_->col + HINT_INSET,
+                         GRID_ORIGINY + CELL_SIZE * hint_cell_->row + HINT_INSET, CELL_SIZE - 2 * HINT_INSET,
                          CELL_SIZE - 2 * HINT_INSET);
     }
 
-    if (game.won()) {
+    if (game_.won()) {
         // The clock stops when the overlay first shows, so it reads what the overlay says.
-        timer->stop();
+        timer_->stop();
         painter.fillRect(rect(), OVERLAY_COLOUR);
         painter.setPen(Qt::white);
         painter.setFont(QFont("Arial", 28));
@@ -216,14 +232,14 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
 }
 
 void Nudgeboard::mousePressEvent(QMouseEvent* event) {
-    if (solving)
+    if (solving_)
         return;
-    if (game.won()) {
+    if (game_.won()) {
         play_again();
         return;
     }
     const Cell cell = cell_at(event->position());
-    show_slide(game.slide(cell.row, cell.col));
+    show_slide(game_.slide(cell.row, cell.col));
 }
 
 void Nudgeboard::show_slide(const SlideResult& slid) {
@@ -271,82 +287,82 @@ std::optional<Direction> Nudgeboard::direction_for_key(int key) {
 
 void Nudgeboard::slide_by_key(Direction direction) {
     // Keys play only where a press on the grid would slide.
-    if (solving || game.won())
+    if (solving_ || game_.won())
         return;
-    show_slide(game.slide_toward(direction));
+    show_slide(game_.slide_toward(direction));
 }
 
 void Nudgeboard::position_changed() {
-    ++position_serial;
-    hint_cell.reset();
-    par.reset();
-    hint_wanted = false;
-    par_wanted = false;
-    shortest_path.reset();
-    shortest_stale = true;
+    hint_cell_.reset();
+    par_.reset();
+    hint_wanted_ = false;
+    par_wanted_ = false;
+    shortest_path_.reset();
+    shortest_tickets_.invalidate_all();
+    shortest_searching_ = false;
+    shortest_.abandon();
 }
 
 void Nudgeboard::show_hint() {
     // Refused where a move is: nothing to hint during Solve or after a win.
-    if (solving || game.won())
+    if (solving_ || game_.won())
         return;
-    hint_wanted = true;
+    hint_wanted_ = true;
     ask_for_shortest();
 }
 
 void Nudgeboard::show_par() {
-    if (solving || game.won())
+    if (solving_ || game_.won())
         return;
-    par_wanted = true;
+    par_wanted_ = true;
     ask_for_shortest();
 }
 
 void Nudgeboard::ask_for_shortest() {
-    if (shortest_path) {
+    if (shortest_path_) {
         show_shortest();
         return;
     }
-    // One search at a time; a stale one still stopping hands over to this position when it ends.
-    if (shortest.running())
+    // Whether its thread has ended or not, the search asked for first answers this key too.
+    if (shortest_searching_)
         return;
-    shortest_stale = false;
-    shortest.start([this, start = game.board(), serial = position_serial,
-                    groups = partition](const std::atomic<bool>& closing) {
+    shortest_searching_ = true;
+    // A search for a position that is gone may still be stopping: this one starts beside it.
+    shortest_.start([this, ticket = shortest_tickets_.take(), start = game_.board(),
+                     groups = partition_](const SearchStop& stop) {
         std::optional<Path> path;
-        if (const auto databases = shared_databases(groups, &closing))
-            path = optimal_search(start, *databases, &shortest_stale);
+        // The tables serve every later position too: only a closing window stops their build.
+        if (const auto databases = shared_databases(groups, &stop.closing))
+            path = optimal_search(start, *databases, &stop.unwanted);
         QMetaObject::invokeMethod(
-            this, [this, serial, path = std::move(path)] { shortest_found(serial, path); },
+            this, [this, ticket, path = std::move(path)] { shortest_found(ticket, path); },
             Qt::QueuedConnection);
     });
 }
 
-void Nudgeboard::shortest_found(int serial, const std::optional<Path>& path) {
-    shortest.wait();
-    if (serial != position_serial) {
-        if (hint_wanted || par_wanted)
-            ask_for_shortest();
+void Nudgeboard::shortest_found(common::Ticket ticket, const std::optional<Path>& path) {
+    if (!shortest_tickets_.current(ticket))
         return;
-    }
-    // Nothing comes back only when the window closed meanwhile.
+    shortest_searching_ = false;
+    // Nothing comes back for a board without a solution, or for tables that were not built.
     if (!path)
         return;
-    shortest_path = path;
+    shortest_path_ = path;
     show_shortest();
 }
 
 void Nudgeboard::show_shortest() {
-    if (solving || game.won())
+    if (solving_ || game_.won())
         return;
-    if (hint_wanted && !shortest_path->empty())
-        hint_cell = Cell{shortest_path->front() / CELL_COUNT, shortest_path->front() % CELL_COUNT};
-    if (par_wanted)
-        par = static_cast<int>(shortest_path->size());
+    if (hint_wanted_ && !shortest_path_->empty())
+        hint_cell_ = Cell{shortest_path_->front() / CELL_COUNT, shortest_path_->front() % CELL_COUNT};
+    if (par_wanted_)
+        par_ = static_cast<int>(shortest_path_->size());
     update();
 }
 
 void Nudgeboard::mouseMoveEvent(QMouseEvent* event) {
-    const bool slidable = game.in_line_with_blank(cell_at(event->position()));
+    const bool slidable = game_.in_line_with_blank(cell_at(event->position()));
     setCursor(slidable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -357,70 +373,82 @@ void Nudgeboard::closeEvent(QCloseEvent* event) {
 }
 
 void Nudgeboard::display_solution() {
-    if (solving)
+    if (solving_)
         return;
-    solving = true;
-    solve_button->setEnabled(false);
-    reset_button->setEnabled(false);
+    solving_ = true;
+    solve_button_->setEnabled(false);
+    reset_button_->setEnabled(false);
     repaint();
 
-    solver.start([this, start = game.board()](const std::atomic<bool>& cancel) {
-        std::optional<Path> path = a_star_search(start, &cancel);
+    solver_.start([this, ticket = solve_tickets_.take(), start = game_.board()](const SearchStop& stop) {
+        std::optional<Path> path = a_star_search(start, &stop.unwanted);
         // Queued to the window's thread; a window being destroyed has joined this thread first,
         // and Qt drops events still posted to it.
         QMetaObject::invokeMethod(
-            this, [this, path = std::move(path)]() mutable { search_finished(std::move(path)); },
+            this,
+            [this, ticket, path = std::move(path)]() mutable { search_finished(ticket, std::move(path)); },
             Qt::QueuedConnection);
     });
 }
 
 void Nudgeboard::wait_for_search() {
-    solver.wait();
+    solver_.wait();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void Nudgeboard::wait_for_shortest() {
-    // A stale search hands over to a new one when its answer comes in: wait for that one too.
-    do {
-        shortest.wait();
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    } while (shortest.running());
+    shortest_.wait();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void Nudgeboard::search_finished(std::optional<Path> path) {
-    solver.wait();
+void Nudgeboard::search_finished(common::Ticket ticket, std::optional<Path> path) {
+    if (!solve_tickets_.current(ticket))
+        return;
     // The search cannot fail for a board dealt and slid here; if it ever did, nothing is played.
-    solution_path = path.value_or(Path{});
-    disconnect(solution_timer, &QTimer::timeout, this, &Nudgeboard::solution_step);
-    connect(solution_timer, &QTimer::timeout, this, &Nudgeboard::solution_step);
-    solution_timer->start(PLAYBACK_TICK_MS);
+    solution_path_ = path.value_or(Path{});
+    disconnect(solution_timer_, &QTimer::timeout, this, &Nudgeboard::solution_step);
+    connect(solution_timer_, &QTimer::timeout, this, &Nudgeboard::solution_step);
+    solution_timer_->start(PLAYBACK_TICK_MS);
 }
 
 void Nudgeboard::solution_step() {
-    const std::size_t length = solution_path ? solution_path->size() : 0;
-    if (static_cast<std::size_t>(solution_index) < length) {
-        game.move_blank((*solution_path)[static_cast<std::size_t>(solution_index)]);
+    const std::size_t length = solution_path_ ? solution_path_->size() : 0;
+    if (static_cast<std::size_t>(solution_index_) < length) {
+        game_.move_blank((*solution_path_)[static_cast<std::size_t>(solution_index_)]);
         position_changed();
-        ++solution_index;
+        ++solution_index_;
         update();
         return;
     }
-    solving = false;
-    solution_timer->stop();
-    solve_button->setEnabled(true);
-    reset_button->setEnabled(true);
-    if (game.check_win() == Outcome::Won)
+    solving_ = false;
+    solution_timer_->stop();
+    solve_button_->setEnabled(true);
+    reset_button_->setEnabled(true);
+    if (game_.check_win() == Outcome::Won)
         show_win();
+}
+
+void Nudgeboard::stop_solving() {
+    if (!solving_)
+        return;
+    solve_tickets_.invalidate_all();
+    solver_.abandon();
+    solving_ = false;
+    solution_timer_->stop();
+    solution_path_ = Path{};
+    solution_index_ = 0;
+    solve_button_->setEnabled(true);
+    reset_button_->setEnabled(true);
 }
 
 void Nudgeboard::play_again() {
     position_changed();
-    solution_path = Path{};
-    solution_index = 0;
+    solution_path_ = Path{};
+    solution_index_ = 0;
     initialize_board();
-    reset_button->show();
-    solve_button->show();
-    elapsed_time = 0;
-    timer->start(CLOCK_TICK_MS);
+    reset_button_->show();
+    solve_button_->show();
+    elapsed_time_ = 0;
+    timer_->start(CLOCK_TICK_MS);
     update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ticket.h"
 #include "nudgeboard/background_search.h"
 #include "nudgeboard/game.h"
 #include "nudgeboard/pattern_database.h"
@@ -18,49 +19,64 @@ class GameKeys;
 
 // The sliding-tile puzzle window: holds one game, turns presses and arrow keys into slides, counts
 // time, plays the solver's path back on Solve, and from a shortest solution marks the tile to move
-// on H and shows par on B.
+// on H and shows par on B. The rules are the nudgeboard::Game it holds; the searches run beside
+// the window and hand their answers back with a ticket, which a move or a new game invalidates.
 class Nudgeboard : public QWidget {
     Q_OBJECT
 public:
     explicit Nudgeboard(QWidget* parent = nullptr);
     ~Nudgeboard() override;
 
+    // The board, the moves and the outcome; everything else here is the window's own.
+    const nudgeboard::Game& game() const { return game_; }
+    // Takes up a game where it stands, as tests set up a position: a Solve under way stops and its
+    // answer is dropped, the hint and par go, and it is a game being played with both buttons
+    // shown and the clock going on from where it stands. Not won until a win test finds the goal.
+    void start_from(const nudgeboard::Game& game);
+    // The groups of the pattern databases the shortest solutions are found with, from the next H or
+    // B on; a test may give small ones, which build in moments.
+    void set_partition(const nudgeboard::Partition& partition) { partition_ = partition; }
+
+    // The clock in milliseconds, a whole number of 100 ms ticks; a win stops it where the overlay
+    // reads it.
+    int elapsed_time() const { return elapsed_time_; }
+    bool clock_running() const;
+    // From Solve until the playback's last tick; clicks, keys and both buttons are dead meanwhile.
+    bool solving() const { return solving_; }
+    // Solve's path has come and is being played, one move per tick.
+    bool playing_back() const;
+    // The positions the blank moves into, as the last Solve's search returned them: none before
+    // the first Solve, empty after a new game.
+    const std::optional<nudgeboard::Path>& solution_path() const { return solution_path_; }
+    // The tile to move first from the position the hint was asked for; gone at the next move.
+    std::optional<nudgeboard::Cell> hint_cell() const { return hint_cell_; }
+    // The fewest moves that solve the position B was pressed in; gone at the next move.
+    std::optional<int> par() const { return par_; }
+
+    QPushButton* reset_button() const { return reset_button_; }
+    QPushButton* solve_button() const { return solve_button_; }
+    common::GameKeys* keys() const { return keys_; }
+
     // The overlay's text for the current moves and clock.
     QString win_text() const;
-    void fit_buttons_to_text();
-    // Waits for Solve's search and hands its path to the window, as its completion would.
+    // For tests: waits for Solve's search and hands its path to the window, as its arrival would.
+    // The window itself never waits for a search.
     void wait_for_search();
     // The same for the search for a shortest solution, which H and B ask for.
     void wait_for_shortest();
     // Solve's search has been started and its thread has not yet finished.
-    bool search_running() const { return solver.running(); }
-    bool shortest_running() const { return shortest.running(); }
+    bool search_running() const { return solver_.running(); }
+    bool shortest_running() const { return shortest_.running(); }
     // The arrow keys and the way each slides; nothing for any other key.
     static std::optional<nudgeboard::Direction> direction_for_key(int key);
-
-    // The board, the moves and the outcome; everything below it is the window's own.
-    nudgeboard::Game game;
-    bool solving = false;
-    std::optional<nudgeboard::Path> solution_path;
-    int solution_index = 0;
-    QTimer* solution_timer = nullptr;
-    QTimer* timer = nullptr;
-    int elapsed_time = 0;
-    QPushButton* reset_button = nullptr;
-    QPushButton* solve_button = nullptr;
-    common::GameKeys* keys = nullptr;
-    // The tile to move first from the position the hint was asked for; gone at the next move.
-    std::optional<nudgeboard::Cell> hint_cell;
-    // The fewest moves that solve the position B was pressed in; gone at the next move.
-    std::optional<int> par;
-    // The groups of the pattern databases the shortest solutions are found with; a test may give
-    // small ones, which build in moments.
-    nudgeboard::Partition partition = nudgeboard::STANDARD_PARTITION;
 
 public slots:
     void play_again();
     void display_solution();
+    // A tick of the clock's 100 ms timer; a test calls it to let time pass.
     void update_time();
+    // A tick of the playback's 600 ms timer: the next move of the path, or after the last one the
+    // end of Solve and the win test.
     void solution_step();
 
 protected:
@@ -72,6 +88,8 @@ protected:
 private:
     void initUI();
     void initialize_board();
+    // A translated caption may be wider than its button: the two grow leftward.
+    void fit_buttons_to_text();
     // A won game hides both buttons; the overlay shows at the next paint.
     void show_win();
     // What a press or an arrow did, on screen.
@@ -82,21 +100,40 @@ private:
     void show_hint();
     void show_par();
     void ask_for_shortest();
-    void shortest_found(int serial, const std::optional<nudgeboard::Path>& path);
+    void shortest_found(common::Ticket ticket, const std::optional<nudgeboard::Path>& path);
     void show_shortest();
     // Every move and every new game: the hint and par no longer hold, nor any answer on its way.
     void position_changed();
-    void search_finished(std::optional<nudgeboard::Path> path);
-    // Tells both searches to give up, the tables' build included.
+    void search_finished(common::Ticket ticket, std::optional<nudgeboard::Path> path);
+    // Ends a Solve under way, its search's answer dropped, as if it had never been pressed.
+    void stop_solving();
+    // Tells every search to give up, the tables' build included.
     void stop_searches();
 
-    nudgeboard::BackgroundSearch solver;   // Solve's
-    nudgeboard::BackgroundSearch shortest; // a shortest solution's, for H and B
-    // Raised at every move: the shortest search under way is for a position that is gone. The
-    // databases it may be building are for every position, and go on.
-    std::atomic<bool> shortest_stale{false};
-    int position_serial = 0; // counts position_changed(), to tell stale answers
-    bool hint_wanted = false;
-    bool par_wanted = false;
-    std::optional<nudgeboard::Path> shortest_path; // of this position, once found
+    nudgeboard::Game game_;
+    bool solving_ = false;
+    std::optional<nudgeboard::Path> solution_path_;
+    // The next move of the path to play.
+    int solution_index_ = 0;
+    QTimer* solution_timer_ = nullptr;
+    QTimer* timer_ = nullptr;
+    int elapsed_time_ = 0;
+    QPushButton* reset_button_ = nullptr;
+    QPushButton* solve_button_ = nullptr;
+    common::GameKeys* keys_ = nullptr;
+    std::optional<nudgeboard::Cell> hint_cell_;
+    std::optional<int> par_;
+    nudgeboard::Partition partition_ = nudgeboard::STANDARD_PARTITION;
+
+    nudgeboard::BackgroundSearch solver_;   // Solve's
+    nudgeboard::BackgroundSearch shortest_; // shortest solutions', for H and B
+    // Solve's search carries a ticket; taking up another game invalidates it.
+    common::TicketOffice solve_tickets_;
+    // A shortest search carries a ticket of the position it is for; every move invalidates them.
+    common::TicketOffice shortest_tickets_;
+    // A search for this position is under way: a second key waits for its answer, not a second one.
+    bool shortest_searching_ = false;
+    bool hint_wanted_ = false;
+    bool par_wanted_ = false;
+    std::optional<nudgeboard::Path> shortest_path_; // of this position, once found
 };

@@ -1,6 +1,6 @@
 #include "game.h"
 
-#include "nudgeboard/solver.h"
+#include "nudgeboard/search_space.h"
 
 namespace nudgeboard {
 

@@ -1,6 +1,6 @@
 #include "optimal_solver.h"
 
-#include "nudgeboard/solver.h"
+#include "nudgeboard/search_space.h"
 
 #include <limits>
 #include <vector>

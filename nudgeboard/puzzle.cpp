@@ -1,7 +1,10 @@
 #include "puzzle.h"
 
+#include "common/board_text.h"
 #include "common/random.h"
 
+#include <charconv>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -125,6 +128,52 @@ bool is_goal(const Board& board) {
         if (order[static_cast<std::size_t>(p)] != p + 1)
             return false;
     return order[CELLS - 1] == 0;
+}
+
+std::optional<Board> board_from_string(std::string_view text, std::string* error) {
+    const auto fail = [error](std::string why) -> std::optional<Board> {
+        if (error)
+            *error = std::move(why);
+        return std::nullopt;
+    };
+    Order order{};
+    int bad_value = 0; // the first value that is no number from 0 to 15, counted from 1
+    const bool read = common::read_cell_words(text, CELLS, [&](int n, std::string_view word) {
+        int& value = order[static_cast<std::size_t>(n)];
+        const auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (problem == std::errc() && end == word.data() + word.size() && value >= 0 && value < CELLS)
+            return true;
+        bad_value = n + 1;
+        return false;
+    });
+    if (bad_value > 0)
+        return fail("value " + std::to_string(bad_value) + " is not a whole number from 0 to 15");
+    if (!read) {
+        int values = 0;
+        common::read_cell_words(text, std::numeric_limits<int>::max(), [&values](int n, std::string_view) {
+            values = n + 1;
+            return true;
+        });
+        return fail("expected the 16 values of a sliding-puzzle board, got " + std::to_string(values));
+    }
+    // Sixteen values from 0 to 15 miss one exactly when they repeat one.
+    std::array<bool, CELLS> seen{};
+    for (const int value : order) {
+        if (seen[static_cast<std::size_t>(value)])
+            return fail("the board holds " + std::to_string(value) + " twice: each of 0 to 15 goes in once");
+        seen[static_cast<std::size_t>(value)] = true;
+    }
+    return board_from_order(order);
+}
+
+std::string board_to_string(const Board& board) {
+    std::string text;
+    for (int p = 0; p < CELLS; ++p) {
+        if (p > 0)
+            text += p % CELL_COUNT == 0 ? " / " : " ";
+        text += std::to_string(board[p / CELL_COUNT][p % CELL_COUNT]);
+    }
+    return text;
 }
 
 } // namespace nudgeboard

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -69,5 +71,14 @@ Cell tile_for_direction(const Board& board, Direction direction);
 
 // Whether the board read row by row is 1, 2, ..., 15, 0.
 bool is_goal(const Board& board);
+
+// A board from text: the sixteen values row by row from the top, 0 for the blank, each a whole
+// number; spaces, tabs, line breaks and '/' separate them. Nothing for anything else, another count
+// of values, or values that are not 0 to 15 once each; `error`, when given, then says why in a short
+// line that quotes none of the text, however long it was. Whether the board can be solved is
+// is_solvable()'s question.
+std::optional<Board> board_from_string(std::string_view text, std::string* error = nullptr);
+// The rows of four values separated by " / ": "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0".
+std::string board_to_string(const Board& board);
 
 } // namespace nudgeboard

@@ -4,7 +4,7 @@
 // (a 4-ary min-heap over 16-byte entries) and the map from state to the smallest g pushed (one
 // 8-byte word a state). Both count the memory they hold in a MemoryMeter.
 
-#include "nudgeboard/solver.h"
+#include "nudgeboard/search_space.h"
 
 #include <algorithm>
 #include <array>

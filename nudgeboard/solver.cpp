@@ -12,20 +12,8 @@ using namespace search_tables;
 
 namespace {
 
-constexpr auto DISTANCES = [] {
-    std::array<std::array<int, CELLS>, CELLS> table{};
-    for (int v = 0; v < CELLS; ++v)
-        for (int p = 0; p < CELLS; ++p) {
-            const Cell goal = GOAL_POSITIONS[static_cast<std::size_t>(v)];
-            const int dr = goal.row - p / CELL_COUNT, dc = goal.col - p % CELL_COUNT;
-            table[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)] =
-                (dr < 0 ? -dr : dr) + (dc < 0 ? -dc : dc);
-        }
-    return table;
-}();
-
 constexpr int dist(std::uint64_t value, int position) {
-    return DISTANCES[static_cast<std::size_t>(value)][static_cast<std::size_t>(position)];
+    return goal_distance(static_cast<int>(value), position);
 }
 
 const PackedState GOAL_PACKED = pack_state(GOAL_STATE);
@@ -52,35 +40,6 @@ static_assert(4 * MAX_SEARCH_DEPTH + 7 * 6 * CELLS < (1 << (32 - G_BITS)), "4f m
 constexpr std::uint32_t NO_PARENT = (1u << 28) - 1;
 
 } // namespace
-
-PackedState pack_state(const Order& state) {
-    PackedState packed = 0;
-    for (int v : state)
-        packed = (packed << 4) | static_cast<PackedState>(v & 0xF);
-    return packed;
-}
-
-Order unpack_state(PackedState packed) {
-    Order state{};
-    for (int p = 0; p < CELLS; ++p)
-        state[static_cast<std::size_t>(p)] = static_cast<int>((packed >> nibble_shift(p)) & 0xF);
-    return state;
-}
-
-int goal_distance(int value, int position) {
-    return DISTANCES[static_cast<std::size_t>(value)][static_cast<std::size_t>(position)];
-}
-
-int manhattan_distance(const Order& state) {
-    int d = 0;
-    for (int p = 0; p < CELLS; ++p)
-        d += goal_distance(state[static_cast<std::size_t>(p)], p);
-    return d;
-}
-
-int manhattan_distance(PackedState state) {
-    return manhattan_distance(unpack_state(state));
-}
 
 double manhattan_heuristic(const Order& state) {
     return 1.75 * manhattan_distance(state);
@@ -175,20 +134,6 @@ std::optional<Path> a_star_search(const Board& board, const std::atomic<bool>* c
         stats->peak_bytes = meter.peak;
     }
     return result;
-}
-
-bool apply_path(Board& board, const Path& path) {
-    for (int p : path) {
-        const Cell blank = find_empty_cell(board);
-        if (blank.row < 0 || p < 0 || p >= CELLS)
-            return false;
-        const int bp = blank.row * CELL_COUNT + blank.col;
-        const Neighbours& next = NEIGHBOURS[static_cast<std::size_t>(bp)];
-        if (std::find(next.to.begin(), next.to.begin() + next.count, p) == next.to.begin() + next.count)
-            return false;
-        std::swap(board[blank.row][blank.col], board[p / CELL_COUNT][p % CELL_COUNT]);
-    }
-    return true;
 }
 
 } // namespace nudgeboard

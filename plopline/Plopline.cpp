@@ -1,5 +1,6 @@
 #include "Plopline.h"
 
+#include "computer.h"
 #include "menu_config.h"
 
 #include "common/game_button.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using common::W_HEIGHT;
 using common::W_WIDTH;
@@ -74,153 +77,155 @@ int pointer_x(const QMouseEvent* event) {
 } // namespace
 
 Plopline::Plopline(QWidget* parent)
-    : QWidget(parent), offset_x((W_WIDTH - TILE_SIZE * COLS) / 2),
-      offset_y((W_HEIGHT - TILE_SIZE * ROWS) / 2 + 10) {
+    : QWidget(parent), offset_x_((W_WIDTH - TILE_SIZE * COLS) / 2),
+      offset_y_((W_HEIGHT - TILE_SIZE * ROWS) / 2 + 10) {
     setWindowTitle(QStringLiteral("Plopline"));
     setFixedSize(W_WIDTH, W_HEIGHT);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(WINDOW_STYLE));
     setMouseTracking(true);
 
-    animation_timer.setInterval(ANIMATION_INTERVAL_MS);
-    connect(&animation_timer, &QTimer::timeout, this, &Plopline::animate_piece);
+    animation_timer_.setInterval(ANIMATION_INTERVAL_MS);
+    connect(&animation_timer_, &QTimer::timeout, this, &Plopline::animate_piece);
 
-    result_label = new QLabel(this);
-    result_label->setGeometry(RESULT_LABEL_RECT);
-    result_label->setAlignment(Qt::AlignCenter);
-    result_label->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
+    result_label_ = new QLabel(this);
+    result_label_->setGeometry(RESULT_LABEL_RECT);
+    result_label_->setAlignment(Qt::AlignCenter);
+    result_label_->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
 
-    menu = new common::StartMenu(this, plopline::MENU);
-    connect(menu, &common::StartMenu::reset_requested, this, &Plopline::reset_game);
-    // The menu's text becomes a level here, once per choice.
+    menu_ = new common::StartMenu(this, plopline::MENU);
+    connect(menu_, &common::StartMenu::reset_requested, this, &Plopline::reset_game);
     // A text that names no level has nobody answering, as "Local".
-    const auto take_level = [this](const QString& text) {
-        level_ = plopline::level_from_name(text.toStdString()).value_or(plopline::Level::Local);
-    };
-    take_level(menu->level());
-    connect(menu, &common::StartMenu::level_chosen, this, take_level);
+    common::bind_level(menu_, plopline::level_from_name, level_, plopline::Level::Local);
 
-    restart_button =
+    restart_button_ =
         common::make_game_button(this, tr("Restart"), RESTART_BUTTON_RECT, plopline::BUTTON_STYLE);
-    connect(restart_button, &QPushButton::clicked, this, &Plopline::reset_game);
+    connect(restart_button_, &QPushButton::clicked, this, &Plopline::reset_game);
 
     // Last, so that the start menu lies above every other child.
-    init_menu();
+    menu_->build_overlay();
 
-    keys = new common::GameKeys(this, tr("Plopline keys"),
-                                {{tr("Left Right"), tr("move the disc above the grid")},
-                                 {tr("Down Return Space"), tr("drop it")},
-                                 {tr("1 to 7"), tr("drop into that column")},
-                                 {tr("Ctrl+Z"), tr("take back your last move")},
-                                 {QStringLiteral("H"), tr("outline the column the Master level would play")},
-                                 {tr("Ctrl+N"), tr("new game (Restart)")},
-                                 {tr("Ctrl+Q"), tr("quit")},
-                                 {QStringLiteral("F1"), tr("show or hide this list")}},
-                                [this](QKeyEvent& key) { return key_pressed(key); });
-    keys->set_new_game_button(restart_button);
-    keys->set_undo([this] { undo_move(); });
+    keys_ =
+        new common::GameKeys(this, tr("Plopline keys"),
+                             {{tr("Left Right"), tr("move the disc above the grid")},
+                              {tr("Down Return Space"), tr("drop it")},
+                              {tr("1 to 7"), tr("drop into that column")},
+                              {tr("Ctrl+Z"), tr("take back your last move")},
+                              {QStringLiteral("H"), tr("outline the column the Master level would play")}},
+                             tr("new game (Restart)"), [this](QKeyEvent& key) { return key_pressed(key); });
+    keys_->set_new_game_button(restart_button_);
+    keys_->set_undo([this] { undo_move(); });
     // Under the start menu the keys stay with its buttons, as they always have.
-    keys->set_covered([this] { return !menu_screen()->isHidden(); });
+    keys_->set_covered([this] { return !menu_->screen()->isHidden(); });
 }
 
 int Plopline::get_column_from_position(int x) const {
-    const int right_edge = offset_x + TILE_SIZE * COLS;
+    const int right_edge = offset_x_ + TILE_SIZE * COLS;
     // The right edge itself still belongs to the last column.
     if (x == right_edge)
         return COLS - 1;
-    const int col = common::floor_div(x - offset_x, TILE_SIZE);
+    const int col = common::floor_div(x - offset_x_, TILE_SIZE);
     return col >= 0 && col < COLS ? col : -1;
 }
 
 void Plopline::drop_piece(int col) {
-    if (animating || game.is_over())
+    if (animating() || game_.is_over())
         return;
-    const int row = game.board().get_next_open_row(col);
+    const int row = game_.board().get_next_open_row(col);
     if (row < 0)
         return;
-    animating = true;
-    animation_col = col;
-    animation_target_row = row;
-    animation_current_row = -1;
-    animation_timer.start();
-    hint_col = -1;
-
-    // Every accepted drop gets its own reply timer; none is ever cancelled, each one looks at
-    // the game again when it fires.
-    const int serial = ++drop_serial;
-    QTimer::singleShot(REPLY_DELAY_MS, this, [this, serial] { on_reply_timer(serial); });
+    animation_col_ = col;
+    animation_target_row_ = row;
+    animation_current_row_ = -1;
+    animation_timer_.start();
+    hint_col_ = -1;
+    ask_for_reply();
 }
 
-void Plopline::on_reply_timer(int serial) {
-    if (serial <= replies_dropped_through)
-        return;
-    // A reply due while its own disc still falls (a busy event loop) waits for the landing, so
-    // the computer never loses its turn.
-    if (animating && serial == drop_serial) {
-        reply_after_landing = true;
-        return;
-    }
-    handle_ai_turn();
+std::optional<Plopline::FallingDisc> Plopline::falling_disc() const {
+    if (!animating())
+        return std::nullopt;
+    return FallingDisc{animation_col_, animation_current_row_, animation_target_row_};
 }
 
-void Plopline::animate_piece() {
-    ++animation_current_row;
-    update();
-    if (animation_current_row < animation_target_row)
-        return;
-
-    // The disc has landed: only now does it enter the game.
-    animation_timer.stop();
-    animating = false;
-    const plopline::PlayResult result = game.play(animation_col);
-    selected_col = -1;
-    update();
-    if (result.placed && result.outcome != Outcome::Playing)
-        result_label->setText(result_text(result.outcome));
-
-    if (reply_after_landing) {
-        reply_after_landing = false;
-        handle_ai_turn();
-    }
-}
-
-void Plopline::reset_game() {
-    game.reset();
-    selected_col = -1;
-    result_label->clear();
-    // A fall in progress ends with the game it belonged to; otherwise its disc would land in
-    // the new, empty grid.
-    animation_timer.stop();
-    animating = false;
-    reply_after_landing = false;
-    hint_col = -1;
-    update();
-}
-
-bool Plopline::computer_to_move() const {
-    return level_ != plopline::Level::Local && game.current_player() == YELLOW;
-}
-
-bool Plopline::person_may_drop() const {
-    return !game.is_over() && !animating && !computer_to_move() && menu_screen()->isHidden();
+void Plopline::ask_for_reply() {
+    // None is ever cancelled: each one looks at the game again when it comes.
+    replies_.take();
+    QTimer::singleShot(REPLY_DELAY_MS, this, &Plopline::handle_ai_turn);
 }
 
 void Plopline::handle_ai_turn() {
-    if (game.is_over() || !computer_to_move())
+    const std::optional<common::Ticket> reply = replies_.next();
+    // None on its way, or one that answers a move an undo took back.
+    if (!reply || !replies_.current(*reply))
         return;
-    selected_col = -1;
-    update();
+    // Due while its own disc still falls (a busy event loop): the computer moves at the landing.
+    if (animating() && replies_.latest(*reply)) {
+        reply_at_landing_ = reply;
+        return;
+    }
     ai_move();
 }
 
+void Plopline::animate_piece() {
+    ++animation_current_row_;
+    update();
+    if (animation_current_row_ < animation_target_row_)
+        return;
+
+    // The disc has landed: only now does it enter the game.
+    animation_timer_.stop();
+    const plopline::PlayResult result = game_.play(animation_col_);
+    selected_col_ = -1;
+    update();
+    if (result.placed && result.outcome != Outcome::Playing)
+        result_label_->setText(result_text(result.outcome));
+
+    if (const auto reply = std::exchange(reply_at_landing_, std::nullopt); reply && replies_.current(*reply))
+        ai_move();
+}
+
+void Plopline::start_from(const plopline::Game& game) {
+    game_ = game;
+    selected_col_ = -1;
+    if (game_.is_over())
+        result_label_->setText(result_text(game_.outcome()));
+    else
+        result_label_->clear();
+    // A fall in progress ends with the game it belonged to; otherwise its disc would land in
+    // the new grid.
+    animation_timer_.stop();
+    reply_at_landing_.reset();
+    hint_col_ = -1;
+    update();
+    if (computer_to_move() && !game_.is_over())
+        ask_for_reply();
+}
+
+void Plopline::reset_game() {
+    start_from(plopline::Game());
+}
+
+bool Plopline::computer_to_move() const {
+    return level_ != plopline::Level::Local && game_.current_player() == YELLOW;
+}
+
+bool Plopline::person_may_drop() const {
+    return !game_.is_over() && !animating() && !computer_to_move() && menu_->screen()->isHidden();
+}
+
 void Plopline::ai_move() {
-    play_column(plopline::choose_column(game.board(), level_, common::rng()));
+    if (game_.is_over() || !computer_to_move())
+        return;
+    selected_col_ = -1;
+    update();
+    play_column(plopline::choose_column(game_.board(), level_, common::rng()));
 }
 
 void Plopline::play_column(int col) {
     if (col < 0)
         return;
-    selected_col = col;
+    selected_col_ = col;
     update();
     drop_piece(col);
 }
@@ -233,20 +238,20 @@ void Plopline::paintEvent(QPaintEvent*) {
 void Plopline::draw_board(QPainter& painter) const {
     painter.setPen(Qt::NoPen);
     const auto disc_rect = [this](int col, int y) {
-        return QRect(offset_x + TILE_SIZE * col + DISC_INSET, y, DISC_SIZE, DISC_SIZE);
+        return QRect(offset_x_ + TILE_SIZE * col + DISC_INSET, y, DISC_SIZE, DISC_SIZE);
     };
-    const auto row_y = [this](int row) { return offset_y + TILE_SIZE * row + DISC_INSET; };
+    const auto row_y = [this](int row) { return offset_y_ + TILE_SIZE * row + DISC_INSET; };
 
-    painter.setBrush(board_color);
-    painter.drawRect(offset_x - SPACING, offset_y - SPACING, TILE_SIZE * COLS + 2 * SPACING,
+    painter.setBrush(board_color_);
+    painter.drawRect(offset_x_ - SPACING, offset_y_ - SPACING, TILE_SIZE * COLS + 2 * SPACING,
                      TILE_SIZE * ROWS + 2 * SPACING);
 
-    if (!game.is_over() && selected_col >= 0 && !animating) {
-        painter.setBrush(disc_color(game.current_player()));
-        painter.drawEllipse(disc_rect(selected_col, offset_y - TILE_SIZE - 5));
+    if (!game_.is_over() && selected_col_ >= 0 && !animating()) {
+        painter.setBrush(disc_color(game_.current_player()));
+        painter.drawEllipse(disc_rect(selected_col_, offset_y_ - TILE_SIZE - 5));
     }
 
-    const plopline::Board& board = game.board();
+    const plopline::Board& board = game_.board();
     for (int row = 0; row < ROWS; ++row) {
         for (int col = 0; col < COLS; ++col) {
             painter.setBrush(HOLE_COLOR);
@@ -258,37 +263,37 @@ void Plopline::draw_board(QPainter& painter) const {
         }
     }
 
-    if (hint_col >= 0) {
+    if (hint_col_ >= 0) {
         painter.setPen(QPen(HINT_COLOR, HINT_PEN));
         painter.setBrush(Qt::NoBrush);
         // In the board's margin around the column's holes, clear of the discs.
-        painter.drawRect(offset_x + TILE_SIZE * hint_col + HINT_PEN / 2, offset_y + HINT_PEN / 2,
+        painter.drawRect(offset_x_ + TILE_SIZE * hint_col_ + HINT_PEN / 2, offset_y_ + HINT_PEN / 2,
                          TILE_SIZE - HINT_PEN, TILE_SIZE * ROWS - HINT_PEN);
         painter.setPen(Qt::NoPen);
     }
 
     // The falling disc is the mover's: the turn passes only when it lands.
-    if (animating) {
+    if (animating()) {
         const int y =
-            animation_current_row < 0 ? offset_y - TILE_SIZE + DISC_INSET : row_y(animation_current_row);
-        painter.setBrush(disc_color(game.current_player()));
-        painter.drawEllipse(disc_rect(animation_col, y));
+            animation_current_row_ < 0 ? offset_y_ - TILE_SIZE + DISC_INSET : row_y(animation_current_row_);
+        painter.setBrush(disc_color(game_.current_player()));
+        painter.drawEllipse(disc_rect(animation_col_, y));
     }
 }
 
 void Plopline::mouseMoveEvent(QMouseEvent* event) {
     const int col = get_column_from_position(pointer_x(event));
-    if (col == selected_col || animating)
+    if (col == selected_col_ || animating())
         return;
     // The preview stays still while the computer is to move.
     if (computer_to_move())
         return;
-    selected_col = col;
+    selected_col_ = col;
     update();
 }
 
 void Plopline::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || game.is_over())
+    if (event->button() != Qt::LeftButton || game_.is_over())
         return;
     // Yellow is the computer's colour in a computer level: the person waits for its reply.
     if (computer_to_move())
@@ -296,30 +301,6 @@ void Plopline::mousePressEvent(QMouseEvent* event) {
     const int col = get_column_from_position(pointer_x(event));
     if (col != -1)
         drop_piece(col);
-}
-
-void Plopline::init_menu() {
-    menu->build_overlay();
-}
-
-QWidget* Plopline::menu_screen() const {
-    return menu->screen();
-}
-
-QPushButton* Plopline::menu_button() const {
-    return menu->menu_button();
-}
-
-void Plopline::toggle_menu() {
-    menu->toggle();
-}
-
-void Plopline::select_difficulty() {
-    menu->select_difficulty();
-}
-
-void Plopline::set_difficulty(const QString& level) {
-    menu->choose(level);
 }
 
 bool Plopline::key_pressed(QKeyEvent& key) {
@@ -336,8 +317,8 @@ bool Plopline::key_pressed(QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (selected_col >= 0 && person_may_drop())
-            drop_piece(selected_col);
+        if (selected_col_ >= 0 && person_may_drop())
+            drop_piece(selected_col_);
         return true;
     case Qt::Key_1:
     case Qt::Key_2:
@@ -361,39 +342,29 @@ void Plopline::move_preview(int step) {
     // The preview shows exactly when a drop is possible.
     if (!person_may_drop())
         return;
-    selected_col = selected_col < 0 ? COLS / 2 : std::clamp(selected_col + step, 0, COLS - 1);
+    selected_col_ = selected_col_ < 0 ? COLS / 2 : std::clamp(selected_col_ + step, 0, COLS - 1);
     update();
 }
 
 void Plopline::undo_move() {
-    if (!animating && game.moves().empty())
+    if (!animating() && game_.moves().empty())
         return;
     // Whatever reply is on its way answers a move that is about to go.
-    replies_dropped_through = drop_serial;
-    reply_after_landing = false;
-    // Two people take back one move each; against the computer, back to the person's turn.
-    const auto persons = [this](int player) { return level_ == plopline::Level::Local || player == RED; };
-    bool done = false;
-    if (animating) {
-        // A falling disc is not in the game yet: ending its fall takes it back.
-        animation_timer.stop();
-        animating = false;
-        done = persons(game.current_player());
-    }
-    while (!done) {
-        const auto move = game.undo();
-        if (!move)
-            break;
-        done = persons(move->player);
-    }
-    hint_col = -1;
-    result_label->clear();
+    replies_.invalidate_all();
+    // A falling disc is not in the game yet: ending its fall takes it back, and when it was the
+    // person's, that is all there is to take back.
+    const bool persons_disc_fell = animating() && !computer_to_move();
+    animation_timer_.stop();
+    if (!persons_disc_fell)
+        game_.take_back(level_);
+    hint_col_ = -1;
+    result_label_->clear();
     update();
 }
 
 void Plopline::show_hint() {
     if (!person_may_drop())
         return;
-    hint_col = plopline::hint_column(game.board(), game.current_player());
+    hint_col_ = plopline::hint_column(game_.board(), game_.current_player());
     update();
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "computer.h"
 #include "game.h"
 
+#include "common/ticket.h"
+
 #include <QColor>
-#include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
+class QKeyEvent;
 class QLabel;
 class QPainter;
 class QPushButton;
-
-class QKeyEvent;
 
 namespace common {
 class GameKeys;
@@ -21,77 +22,64 @@ class StartMenu;
 
 // The four-in-a-row window: the grid with its preview disc, the falling-disc animation, the
 // result line, Restart and Menu, the start menu, and the computer's replies. The game itself (grid,
-// turn, outcome) is the engine's plopline::Game; this class keeps only what the screen needs
-// besides (the preview column, the falling disc, the timers), turns input into game calls and the
-// game into pixels.
-//
-// The state is public so that tests can set up and read a game directly.
+// turn, outcome, taking moves back) is the engine's plopline::Game; this class keeps only what the
+// screen needs besides (the preview column, the falling disc, the timers), turns input into game
+// calls and the game into pixels.
 class Plopline : public QWidget {
     Q_OBJECT
 public:
     explicit Plopline(QWidget* parent = nullptr);
 
+    const plopline::Game& game() const { return game_; }
+    // Takes up a game where it stands, as tests set up a position: a fall in progress ends, the
+    // preview and the outline go, and the result line follows the game. When the computer is to
+    // move, its reply is asked for as after a drop.
+    void start_from(const plopline::Game& game);
+
+    // Who plays yellow, as last chosen on the start menu.
+    plopline::Level level() const { return level_; }
+    common::StartMenu* menu() const { return menu_; }
+    common::GameKeys* keys() const { return keys_; }
+    QLabel* result_label() const { return result_label_; }
+    QPushButton* restart_button() const { return restart_button_; }
+
+    // The column of the preview disc, -1 for none.
+    int selected_col() const { return selected_col_; }
+    // Whether a disc is falling; it enters the game when it lands.
+    bool animating() const { return animation_timer_.isActive(); }
+    // Where the falling disc is: its column, the row it is drawn at (-1 just above the grid) and
+    // the row it lands in.
+    struct FallingDisc {
+        int col = -1;
+        int row = -1;
+        int target_row = -1;
+    };
+    std::optional<FallingDisc> falling_disc() const;
+    // The column outlined by H, or -1.
+    int hint_col() const { return hint_col_; }
+
     // Window x coordinate to column 0 to 6, or -1 outside the columns; y never matters.
     int get_column_from_position(int x) const;
     // Starts the fall of a disc of the side to move into `col`, or does nothing. The disc enters
-    // the game when it lands.
+    // the game when it lands, and the drop asks for the computer's reply.
     void drop_piece(int col);
     void draw_board(QPainter& painter) const;
 
-    // The computer's turn, when it is yellow's turn in a computer level.
+public slots:
+    // One tick of the falling disc: a row down, or the landing.
+    void animate_piece();
+    void reset_game();
+    // A reply timer firing: the oldest reply on its way comes. An undo since its drop has dropped
+    // it; due while its own disc still falls (a busy event loop), it waits for the landing, so the
+    // computer never loses its turn; otherwise the computer moves if it is yellow's turn in a
+    // computer level. Each drop's timer calls it 500 ms after the drop; a test calls it to let the
+    // next reply come without waiting.
     void handle_ai_turn();
-    void ai_move();
-
-    void init_menu();
-    QWidget* menu_screen() const;
-    QPushButton* menu_button() const;
-    // Who plays yellow, as last chosen on the start menu.
-    plopline::Level level() const { return level_; }
-
-    // What the reply timer of drop number `serial` does when it fires.
-    void on_reply_timer(int serial);
-
-    // The keys. Left / Right move the preview (the first press shows it in the middle column);
-    // Down, Return, Enter and Space drop there; 1 to 7 drop in that column. All of them follow the
-    // rules of the pointer and the click.
-    bool key_pressed(QKeyEvent& key);
-    void move_preview(int step);
     // Takes back the last move, a falling disc included; against the computer, back to the
-    // person's turn before their last move. Replies still pending are dropped.
+    // person's turn before their last move. Replies still on their way are dropped.
     void undo_move();
     // Outlines the column the Master search would choose for the side to move, until the next move.
     void show_hint();
-
-public slots:
-    void animate_piece();
-    void reset_game();
-    void toggle_menu();
-    void select_difficulty();
-    void set_difficulty(const QString& level);
-
-public:
-    plopline::Game game;
-    int selected_col = -1;
-    int offset_x;
-    int offset_y;
-    bool animating = false;
-    QTimer animation_timer;
-    int animation_current_row = -1;
-    int animation_target_row = -1;
-    int animation_col = -1;
-    QColor board_color{0, 70, 160};
-    QLabel* result_label = nullptr;
-    QPushButton* restart_button = nullptr;
-    common::StartMenu* menu = nullptr;
-    common::GameKeys* keys = nullptr;
-    int hint_col = -1; // the outlined column, or -1
-
-    // The number of the drop whose disc is falling (or fell last), and whether its reply timer
-    // fired before the disc landed: then the computer answers at the landing instead.
-    int drop_serial = 0;
-    bool reply_after_landing = false;
-    // Replies of drops up to this number were dropped by an undo: they find nothing to do.
-    int replies_dropped_through = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,7 +91,36 @@ private:
     // Whether the person may drop now: the game runs, no disc falls, it is not the computer's
     // turn and the start menu is away.
     bool person_may_drop() const;
+    // The computer's turn, when it is yellow's turn in a computer level.
+    void ai_move();
     void play_column(int col);
+    void ask_for_reply();
+    // The keys. Left / Right move the preview (the first press shows it in the middle column);
+    // Down, Return, Enter and Space drop there; 1 to 7 drop in that column. All of them follow the
+    // rules of the pointer and the click.
+    bool key_pressed(QKeyEvent& key);
+    void move_preview(int step);
 
+    plopline::Game game_;
     plopline::Level level_ = plopline::Level::Medium;
+    int selected_col_ = -1;
+    const int offset_x_;
+    const int offset_y_;
+    // Runs exactly while a disc falls.
+    QTimer animation_timer_;
+    int animation_current_row_ = -1;
+    int animation_target_row_ = -1;
+    int animation_col_ = -1;
+    int hint_col_ = -1;
+    const QColor board_color_{0, 70, 160};
+
+    // Every drop's reply; an undo drops those on their way.
+    common::TicketQueue replies_;
+    // The reply that came while its own disc still fell, kept for the landing.
+    std::optional<common::Ticket> reply_at_landing_;
+
+    QLabel* result_label_ = nullptr;
+    QPushButton* restart_button_ = nullptr;
+    common::StartMenu* menu_ = nullptr;
+    common::GameKeys* keys_ = nullptr;
 };

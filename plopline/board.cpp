@@ -1,5 +1,7 @@
 #include "board.h"
 
+#include "common/board_text.h"
+
 #include <cstdint>
 
 namespace plopline {
@@ -25,39 +27,28 @@ int count_in_direction(const Board& board, int row, int col, int dr, int dc, int
 
 std::optional<Board> Board::from_string(std::string_view text) {
     Board board;
-    int n = 0;
-    for (const char ch : text) {
-        int value = 0;
+    const bool read = common::read_cells(text, ROWS * COLS, [&board](int n, char ch) {
+        int& cell = board[n / COLS][n % COLS];
         switch (ch) {
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\r':
-        case '/':
-            continue;
         case '.':
         case '0':
-            value = EMPTY;
-            break;
+            cell = EMPTY;
+            return true;
         case 'R':
         case 'r':
         case '1':
-            value = RED;
-            break;
+            cell = RED;
+            return true;
         case 'Y':
         case 'y':
         case '2':
-            value = YELLOW;
-            break;
+            cell = YELLOW;
+            return true;
         default:
-            return std::nullopt;
+            return false;
         }
-        if (n >= ROWS * COLS)
-            return std::nullopt;
-        board[n / COLS][n % COLS] = value;
-        ++n;
-    }
-    if (n != ROWS * COLS)
+    });
+    if (!read)
         return std::nullopt;
     return board;
 }

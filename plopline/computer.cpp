@@ -6,29 +6,6 @@
 
 namespace plopline {
 
-std::optional<Level> level_from_name(std::string_view name) {
-    for (const Level level : {Level::Local, Level::Easy, Level::Medium, Level::Hard, Level::Master})
-        if (name == level_name(level))
-            return level;
-    return std::nullopt;
-}
-
-const char* level_name(Level level) {
-    switch (level) {
-    case Level::Local:
-        return "Local";
-    case Level::Easy:
-        return "Easy";
-    case Level::Medium:
-        return "Medium";
-    case Level::Hard:
-        return "Hard";
-    case Level::Master:
-        return "Master";
-    }
-    return "";
-}
-
 int ai_easy(const Board& board, common::Random& random) {
     const std::vector<int> columns = board.valid_columns();
     if (columns.empty())

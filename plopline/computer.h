@@ -1,24 +1,13 @@
 #pragma once
 
 #include "board.h"
-
-#include <optional>
-#include <string_view>
+#include "game.h"
 
 namespace common {
 class Random;
 }
 
 namespace plopline {
-
-// Who plays yellow: a second person at the same mouse (Local), or the computer at one of its
-// strengths.
-enum class Level { Local, Easy, Medium, Hard, Master };
-
-// "Local", "Easy", "Medium", "Hard" or "Master" as the level menu spells them; anything else gives
-// none.
-std::optional<Level> level_from_name(std::string_view name);
-const char* level_name(Level level);
 
 // A valid column picked uniformly at random; -1 when every column is full.
 int ai_easy(const Board& board, common::Random& random);

@@ -2,6 +2,29 @@
 
 namespace plopline {
 
+std::optional<Level> level_from_name(std::string_view name) {
+    for (const Level level : {Level::Local, Level::Easy, Level::Medium, Level::Hard, Level::Master})
+        if (name == level_name(level))
+            return level;
+    return std::nullopt;
+}
+
+const char* level_name(Level level) {
+    switch (level) {
+    case Level::Local:
+        return "Local";
+    case Level::Easy:
+        return "Easy";
+    case Level::Medium:
+        return "Medium";
+    case Level::Hard:
+        return "Hard";
+    case Level::Master:
+        return "Master";
+    }
+    return "";
+}
+
 Game::Game(const Board& board, int to_move)
     : board_(board), current_player_(to_move), outcome_(outcome_of(board)) {}
 
@@ -32,6 +55,17 @@ std::optional<Move> Game::undo() {
     // No move is played after a result, so the game ran before the last one.
     outcome_ = Outcome::Playing;
     return move;
+}
+
+int Game::take_back(Level level) {
+    int taken = 0;
+    while (undo()) {
+        ++taken;
+        // The person plays red against the computer, and either side between two people.
+        if (level == Level::Local || current_player_ == RED)
+            break;
+    }
+    return taken;
 }
 
 Outcome outcome_of(const Board& board) {

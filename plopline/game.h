@@ -3,9 +3,19 @@
 #include "board.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace plopline {
+
+// Who plays yellow: a second person at the same mouse (Local), or the computer at one of its
+// strengths.
+enum class Level { Local, Easy, Medium, Hard, Master };
+
+// "Local", "Easy", "Medium", "Hard" or "Master" as the level menu spells them; anything else gives
+// none.
+std::optional<Level> level_from_name(std::string_view name);
+const char* level_name(Level level);
 
 // How a game stands: still running, won by one side, or drawn on a full grid.
 enum class Outcome { Playing, RedWins, YellowWins, Draw };
@@ -52,6 +62,10 @@ public:
     // Takes back the last move: its cell empties, its side is to move again and the game runs
     // again. Gives the move taken back, or nothing when no move was played.
     std::optional<Move> undo();
+    // Takes moves back until the person is to move again: between two people the last move only;
+    // against the computer (yellow) its reply and the person's move before it, or only the
+    // person's move when that came last. Gives how many moves went (0 when there were none).
+    int take_back(Level level);
 
     // A new game: an empty grid, red to move.
     void reset() { *this = Game(); }

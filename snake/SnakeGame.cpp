@@ -4,6 +4,7 @@
 #include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
+#include "common/window.h"
 #include "snake/apple.h"
 
 #include <QBrush>
@@ -18,6 +19,9 @@
 #include <QTimer>
 
 #include <optional>
+
+// The field is drawn cell for cell over the whole client area.
+static_assert(snake::SCENE_WIDTH == common::W_WIDTH && snake::SCENE_HEIGHT == common::W_HEIGHT);
 
 namespace {
 
@@ -34,9 +38,10 @@ constexpr int HIGH_SCORES_Y = snake::SCENE_HEIGHT / 2 + 15;
 constexpr int EXIT_Y = snake::SCENE_HEIGHT / 2 + 120;
 constexpr qreal GAME_OVER_SCALE = 4;
 constexpr qreal GAME_OVER_Y = snake::SCENE_HEIGHT / 2 - 240;
-// The caption of a pause, across the middle of the field.
+// The caption of a pause, across the middle of the field. It says how to go on, on one line in every
+// language we ship, which takes a smaller type than "Paused" alone had.
 const QRect PAUSE_RECT(0, snake::SCENE_HEIGHT / 2 - 60, snake::SCENE_WIDTH, 120);
-const QString PAUSE_STYLE = "font-size: 72px; font-weight: bold; color: white; "
+const QString PAUSE_STYLE = "font-size: 48px; font-weight: bold; color: white; "
                             "background-color: rgba(0, 0, 0, 150);";
 
 std::optional<snake::Direction> direction_for_key(int key) {
@@ -61,10 +66,10 @@ std::optional<snake::Direction> direction_for_key(int key) {
 } // namespace
 
 SnakeGame::SnakeGame(QWidget* parent)
-    : QGraphicsView(parent), board(common::rng(), snake::START_DELAY),
-      record_score([](int score) { common::save_score(common::RecordKind::Snake, score); }) {
-    scene = new QGraphicsScene(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT, this);
-    setScene(scene);
+    : QGraphicsView(parent), board_(common::rng(), snake::START_DELAY),
+      record_score_([](int score) { common::save_score(common::RecordKind::Snake, score); }) {
+    scene_ = new QGraphicsScene(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT, this);
+    setScene(scene_);
     setWindowTitle(tr("Snake Game"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,37 +79,35 @@ SnakeGame::SnakeGame(QWidget* parent)
 
     show_new_game();
 
-    timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &SnakeGame::game_loop);
-    timer->start(board.delay());
+    timer_ = new QTimer(this);
+    connect(timer_, &QTimer::timeout, this, &SnakeGame::game_loop);
+    timer_->start(board_.delay());
 
-    score_label = new QLabel(tr("Score: %1").arg(0), this);
-    score_label->setStyleSheet("font-size: 24px; color: white;");
-    score_label->move(10, 10);
-    score_label->setFixedWidth(200);
+    score_label_ = new QLabel(tr("Score: %1").arg(0), this);
+    score_label_->setStyleSheet("font-size: 24px; color: white;");
+    score_label_->move(10, 10);
+    score_label_->setFixedWidth(200);
 
     setBackgroundBrush(BACKGROUND);
     setFocusPolicy(Qt::StrongFocus);
 
-    pause_label = new QLabel(tr("Paused"), this);
-    pause_label->setGeometry(PAUSE_RECT);
-    pause_label->setAlignment(Qt::AlignCenter);
-    pause_label->setStyleSheet(PAUSE_STYLE);
-    pause_label->hide();
+    // Escape goes on as well; P alone is named, as the key that both pauses and goes on.
+    pause_label_ = new QLabel(tr("Paused — press P to continue"), this);
+    pause_label_->setGeometry(PAUSE_RECT);
+    pause_label_->setAlignment(Qt::AlignCenter);
+    pause_label_->setStyleSheet(PAUSE_STYLE);
+    pause_label_->hide();
 
-    keys = new common::GameKeys(this, tr("Snake keys"),
-                                {{tr("Arrows  W A S D"), tr("turn the snake")},
-                                 {tr("P  Escape"), tr("pause, and go on again")},
-                                 {tr("Ctrl+N"), tr("play again, once the game is over")},
-                                 {tr("Ctrl+Q"), tr("quit")},
-                                 {QStringLiteral("F1"), tr("show or hide this list")}},
-                                [this](QKeyEvent& key) { return key_pressed(key); });
+    keys_ = new common::GameKeys(
+        this, tr("Snake keys"),
+        {{tr("Arrows  W A S D"), tr("turn the snake")}, {tr("P  Escape"), tr("pause, and go on again")}},
+        tr("play again, once the game is over"), [this](QKeyEvent& key) { return key_pressed(key); });
     // The list covers the field, and no key can steer behind it.
-    keys->help_overlay()->installEventFilter(this);
+    keys_->help_overlay()->installEventFilter(this);
 }
 
 void SnakeGame::show_new_game() {
-    for (auto it = board.body().rbegin(); it != board.body().rend(); ++it)
+    for (auto it = board_.body().rbegin(); it != board_.body().rend(); ++it)
         add_head_segment(*it);
     show_apple();
 }
@@ -112,77 +115,80 @@ void SnakeGame::show_new_game() {
 void SnakeGame::add_head_segment(snake::Cell cell) {
     auto* segment = new QGraphicsRectItem(cell.x, cell.y, snake::BLOCK_SIZE, snake::BLOCK_SIZE);
     segment->setBrush(SEGMENT_FILL);
-    scene->addItem(segment);
-    snake.prepend(segment);
+    scene_->addItem(segment);
+    snake_.prepend(segment);
 }
 
 void SnakeGame::show_apple() {
-    delete apple; // a QGraphicsItem leaves its scene when deleted
-    apple = nullptr;
-    if (const auto& place = board.apple()) {
-        apple = new Apple(place->cell.x, place->cell.y, snake::BLOCK_SIZE, place->kind);
-        scene->addItem(apple);
+    delete apple_; // a QGraphicsItem leaves its scene when deleted
+    apple_ = nullptr;
+    if (const auto& place = board_.apple()) {
+        apple_ = new Apple(place->cell.x, place->cell.y, snake::BLOCK_SIZE, place->kind);
+        scene_->addItem(apple_);
     }
 }
 
 void SnakeGame::show_score() {
-    score_label->setText(tr("Score: %1").arg(board.score()));
-    score_label->adjustSize();
+    score_label_->setText(tr("Score: %1").arg(board_.score()));
+    score_label_->adjustSize();
 }
 
 void SnakeGame::game_loop() {
     // A game that is over stays over until Play Again, and a paused one stays put, even if a tick
     // should still arrive.
-    if (!overlay_items.empty() || paused)
+    if (!overlay_items_.empty() || paused_)
         return;
-    const snake::TickResult step = board.tick(common::rng());
+    const snake::TickResult step = board_.tick(common::rng());
     if (step.collided) {
-        timer->stop();
+        timer_->stop();
         draw_overlay();
         return;
     }
     if (step.eaten) {
-        timer->start(board.delay());
+        timer_->start(board_.delay());
         show_score();
         // Placed before the new head, so an apple on the cell being entered lies under the head.
         show_apple();
     }
     for (int i = 0; i < step.tail_removed; ++i)
-        delete snake.takeLast();
+        delete snake_.takeLast();
     add_head_segment(step.head);
 }
 
 void SnakeGame::keyPressEvent(QKeyEvent* event) {
     // Every key stays here: the view's own handling would scroll or move the focus.
-    if (paused)
+    if (paused_)
         return;
     if (const auto direction = direction_for_key(event->key()))
-        board.turn(*direction);
+        board_.turn(*direction);
 }
 
 bool SnakeGame::key_pressed(QKeyEvent& key) {
     const bool pause_key = key.key() == Qt::Key_P || key.key() == Qt::Key_Escape;
-    if (!pause_key || key.modifiers() != Qt::NoModifier || !overlay_items.empty())
+    if (!pause_key || key.modifiers() != Qt::NoModifier || !overlay_items_.empty())
         return false;
-    paused ? resume() : pause();
+    // A held key repeats its press: only the first toggles, so a key held a moment too long leaves
+    // the game as the press left it (and Escape that closed the key list leaves the game paused).
+    if (!key.isAutoRepeat())
+        paused_ ? resume() : pause();
     return true;
 }
 
 void SnakeGame::pause() {
-    if (paused || !overlay_items.empty())
+    if (paused_ || !overlay_items_.empty())
         return;
-    paused = true;
-    timer->stop();
+    paused_ = true;
+    timer_->stop();
     // Not raised: the key list, when it is what paused the game, stays above the caption.
-    pause_label->show();
+    pause_label_->show();
 }
 
 void SnakeGame::resume() {
-    if (!paused)
+    if (!paused_)
         return;
-    paused = false;
-    pause_label->hide();
-    timer->start(board.delay());
+    paused_ = false;
+    pause_label_->hide();
+    timer_->start(board_.delay());
 }
 
 void SnakeGame::changeEvent(QEvent* event) {
@@ -193,20 +199,20 @@ void SnakeGame::changeEvent(QEvent* event) {
 }
 
 bool SnakeGame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == keys->help_overlay() && event->type() == QEvent::Show)
+    if (watched == keys_->help_overlay() && event->type() == QEvent::Show)
         pause();
     return QGraphicsView::eventFilter(watched, event);
 }
 
 void SnakeGame::draw_overlay() {
     // Recorded first, so the High Scores button already lists the game that just ended.
-    record_score(board.score());
+    record_score_(board_.score());
 
     auto* dimming = new QGraphicsRectItem(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT);
     dimming->setBrush(DIMMING);
-    scene->addItem(dimming);
+    scene_->addItem(dimming);
 
-    QGraphicsTextItem* text = scene->addText(tr("Game Over"), QFont("Arial"));
+    QGraphicsTextItem* text = scene_->addText(tr("Game Over"), QFont("Arial"));
     text->setDefaultTextColor(QColor("white"));
     text->setScale(GAME_OVER_SCALE);
     const qreal width = text->boundingRect().width();
@@ -219,9 +225,9 @@ void SnakeGame::draw_overlay() {
             [this] { common::display_high_scores(common::RecordKind::Snake, this); });
     QPushButton* exit = add_overlay_button(tr("Exit"), "Red", BUTTON_X, EXIT_Y);
     connect(exit, &QPushButton::clicked, this, &SnakeGame::close);
-    keys->set_new_game_button(play_again);
+    keys_->set_new_game_button(play_again);
 
-    overlay_items = {dimming, text, play_again, exit, high_scores};
+    overlay_items_ = {dimming, text, play_again, exit, high_scores};
 }
 
 QPushButton* SnakeGame::add_overlay_button(const QString& text, const QString& background, int x, int y) {
@@ -235,23 +241,40 @@ QPushButton* SnakeGame::add_overlay_button(const QString& text, const QString& b
 }
 
 void SnakeGame::restart_game() {
-    keys->set_new_game_button(nullptr); // Play Again goes with the overlay
-    for (const auto& entry : overlay_items) {
+    board_.reset(snake::RESTART_DELAY, common::rng());
+    show_board();
+}
+
+void SnakeGame::start_from(const snake::Board& board) {
+    board_ = board;
+    show_board();
+}
+
+void SnakeGame::show_board() {
+    keys_->set_new_game_button(nullptr); // Play Again goes with the overlay
+    for (const auto& entry : overlay_items_) {
         if (const auto* button = std::get_if<QPushButton*>(&entry))
             (*button)->deleteLater(); // it may be the button whose click is being handled
         else
             delete std::get<QGraphicsItem*>(entry);
     }
-    overlay_items.clear();
-    scene->clear();
-    snake.clear();
-    apple = nullptr;
+    overlay_items_.clear();
+    scene_->clear();
+    snake_.clear();
+    apple_ = nullptr;
 
-    // A new game always starts running.
-    paused = false;
-    pause_label->hide();
-    board.reset(snake::RESTART_DELAY, common::rng());
+    // A game shown afresh always starts running.
+    paused_ = false;
+    pause_label_->hide();
     show_score();
     show_new_game();
-    timer->start(board.delay());
+    timer_->start(board_.delay());
+}
+
+bool SnakeGame::running() const {
+    return timer_->isActive();
+}
+
+int SnakeGame::tick_interval() const {
+    return timer_->interval();
 }

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <functional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,24 +25,52 @@ class GameKeys;
 
 // The Snake window: a graphics view whose scene shows the board of a snake::Board. Segments are
 // rectangle items that never move: each tick adds an item for the new head and deletes the tail's.
-// Keys: arrows or W A S D turn; P or Escape pause and resume a running game, which also pauses when
-// the window loses the keyboard or the key list is shown; F1 lists the keys, Ctrl+N is Play Again
-// on the game-over screen and Ctrl+Q quits.
+// Keys: arrows or W A S D turn; P or Escape pause and resume a running game (a held key's repeats
+// do nothing), which also pauses when the window loses the keyboard or the key list is shown; F1
+// lists the keys, Ctrl+N is Play Again on the game-over screen and Ctrl+Q quits.
 class SnakeGame : public QGraphicsView {
     Q_OBJECT
-    friend class TestSnakeGame;
-    friend class TestMonkeySnake;
 
 public:
+    // One entry of the game-over overlay: a scene item or a button over the view.
+    using OverlayItem = std::variant<QGraphicsItem*, QPushButton*>;
+
     explicit SnakeGame(QWidget* parent = nullptr);
+
+    // The snake, its heading and the turns asked for, the apple, the score and the tick interval.
+    const snake::Board& game() const { return board_; }
+    // Takes up a game where it stands, as tests set up a position: the scene shows the board's snake
+    // and apple, the score line its score, and the game runs at the board's interval, the game-over
+    // screen and a pause gone.
+    void start_from(const snake::Board& board);
+    // Where the score of a finished game goes, at the moment the game ends and before anything of
+    // the overlay is drawn: a Snake record in the score file unless a test says otherwise.
+    void set_record_score(std::function<void(int score)> record) { record_score_ = std::move(record); }
+
+    // The snake moves by itself: neither over nor paused.
+    bool running() const;
+    // How often it moves now, in milliseconds.
+    int tick_interval() const;
+    bool paused() const { return paused_; }
+
+    // The segment items, head first, tail last, one for each cell of the body.
+    const QList<QGraphicsRectItem*>& snake() const { return snake_; }
+    Apple* apple() const { return apple_; }
+    QLabel* score_label() const { return score_label_; }
+    // Over the field while paused; it says how to go on.
+    QLabel* pause_label() const { return pause_label_; }
+    common::GameKeys* keys() const { return keys_; }
+    // The game-over overlay in the order it is built: the dimming rectangle, the "Game Over" text,
+    // then the Play Again, Exit and High Scores buttons. Empty while a game runs.
+    const std::vector<OverlayItem>& overlay_items() const { return overlay_items_; }
 
 public slots:
     // One tick of the timer: moves the snake, or ends the game on a collision.
     void game_loop();
     // Play Again: clears the board and starts a new game.
     void restart_game();
-    // A running game stops its tick and shows "Paused"; turns pressed meanwhile are ignored.
-    // Nothing happens once the game is over.
+    // A running game stops its tick and shows that it is paused and how to go on; turns pressed
+    // meanwhile are ignored. Nothing happens once the game is over.
     void pause();
     // A paused game runs on with a full tick.
     void resume();
@@ -55,6 +84,9 @@ private:
     // Records the score, then dims the board and shows "Game Over" with its three buttons.
     void draw_overlay();
     QPushButton* add_overlay_button(const QString& text, const QString& background, int x, int y);
+    // The board as it stands, shown afresh and running: the overlay and a pause go, the scene is
+    // rebuilt and the tick starts at the board's interval.
+    void show_board();
     // Builds the items of a freshly started game from the board.
     void show_new_game();
     void add_head_segment(snake::Cell cell);
@@ -64,19 +96,15 @@ private:
     // The game's own keys, seen before any child: P and Escape pause and resume.
     bool key_pressed(QKeyEvent& key);
 
-    snake::Board board;
-    QGraphicsScene* scene = nullptr;
-    QList<QGraphicsRectItem*> snake; // head first, tail last; mirrors board.body()
-    Apple* apple = nullptr;
-    QLabel* score_label = nullptr;
-    QLabel* pause_label = nullptr; // "Paused", over the field while paused
-    QTimer* timer = nullptr;
-    bool paused = false;
-    common::GameKeys* keys = nullptr;
-    // The game-over overlay in the order it is built: dimming rectangle, "Game Over" text, then the
-    // Play Again, Exit and High Scores buttons. Empty while a game runs.
-    std::vector<std::variant<QGraphicsItem*, QPushButton*>> overlay_items;
-    // Where the score of a finished game goes: a Snake record in the score file. Kept replaceable so
-    // a test can see what the window looked like at the moment of recording.
-    std::function<void(int score)> record_score;
+    snake::Board board_;
+    QGraphicsScene* scene_ = nullptr;
+    QList<QGraphicsRectItem*> snake_; // head first, tail last; mirrors board_.body()
+    Apple* apple_ = nullptr;
+    QLabel* score_label_ = nullptr;
+    QLabel* pause_label_ = nullptr;
+    QTimer* timer_ = nullptr;
+    bool paused_ = false;
+    common::GameKeys* keys_ = nullptr;
+    std::vector<OverlayItem> overlay_items_;
+    std::function<void(int score)> record_score_;
 };

@@ -7,8 +7,6 @@
 // Cells are named by their top-left corner in scene pixels, as the window draws them, so the numbers
 // a test or a tool sees are the ones on screen: x in 0, 64, …, 960 and y in 0, 64, …, 704.
 
-#include "common/window.h"
-
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -19,12 +17,12 @@ class Random;
 
 namespace snake {
 
-// The board fills the window.
-constexpr int SCENE_WIDTH = common::W_WIDTH;
-constexpr int SCENE_HEIGHT = common::W_HEIGHT;
+// The field is 16 cells by 12; the window makes it fill its client area, cell for cell.
+constexpr int COLS = 16;
+constexpr int ROWS = 12;
 constexpr int BLOCK_SIZE = 64;
-constexpr int COLS = SCENE_WIDTH / BLOCK_SIZE;  // 16
-constexpr int ROWS = SCENE_HEIGHT / BLOCK_SIZE; // 12
+constexpr int SCENE_WIDTH = COLS * BLOCK_SIZE;  // 1024
+constexpr int SCENE_HEIGHT = ROWS * BLOCK_SIZE; // 768
 constexpr int CELL_COUNT = COLS * ROWS;         // 192
 
 constexpr int START_DELAY = 210;   // ms, the first game after the program starts

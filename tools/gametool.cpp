@@ -1,12 +1,13 @@
 // gametool: the game engines without a window, for maintainers, scripts and benchmarks.
-// Each command prints its answer on one line and exits 0 (`par` reading boards from standard input
-// prints one line per board); bad input of any kind gets one line on standard error naming what is
-// wrong, and exit status 2.
+// Each command prints its answer on one line and exits 0 (`par`, `tiles --best` and `solve` reading
+// from standard input print one line per line read); bad input of any kind gets one line on
+// standard error naming what is wrong (one per bad line from standard input), and exit status 2.
 #include "chess/game_text.h"
 #include "chess/rules/pgn.h"
 #include "chess/rules/position.h"
 #include "common/random.h"
 #include "doublix/board.h"
+#include "doublix/expectimax.h"
 #include "doublix/solver.h"
 #include "gridmark/board.h"
 #include "gridmark/bot.h"
@@ -17,6 +18,7 @@
 #include "plopline/board.h"
 #include "plopline/computer.h"
 #include "plopline/game.h"
+#include "plopline/solver.h"
 
 #include <charconv>
 #include <cstdint>
@@ -38,6 +40,9 @@ using Args = std::vector<std::string>;
 struct InputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Bad input already reported on standard error, a line for each bad line: exit status 2, nothing more.
+struct InputReported {};
 
 // The deepest perft we accept: depth 7 of the opening already counts billions of leaves.
 constexpr int MAX_PERFT_DEPTH = 7;
@@ -78,13 +83,18 @@ std::array<int, 16> sixteen_values(const Args& args, const std::string& what) {
     return values;
 }
 
+// The values as one argument each, or in any words of the board's text form.
 nudgeboard::Board puzzle_board(const Args& args) {
-    const auto order = sixteen_values(args, "a sliding-puzzle board");
-    if (!nudgeboard::is_permutation(order))
-        throw InputError("the board must hold each of 0 to 15 exactly once");
-    if (!nudgeboard::is_solvable(order))
+    std::string text;
+    for (const std::string& word : args)
+        text += word + ' ';
+    std::string error;
+    const auto board = nudgeboard::board_from_string(text, &error);
+    if (!board)
+        throw InputError(error);
+    if (!nudgeboard::is_solvable(nudgeboard::flatten(*board)))
         throw InputError("the board cannot be solved: it is an odd permutation of the goal");
-    return nudgeboard::board_from_order(order);
+    return *board;
 }
 
 // The cells the blank moves into, separated by spaces; empty for the goal.
@@ -102,38 +112,6 @@ std::string path_line(const std::optional<nudgeboard::Path>& path) {
 
 std::string puzzle(const Args& args) {
     return path_line(nudgeboard::a_star_search(puzzle_board(args)));
-}
-
-// The pattern databases take seconds to build; with no numbers the boards come one a line from
-// standard input, so that a batch builds them once. Blank lines are skipped; a bad board stops the
-// batch with its line number, and nothing is printed.
-std::string par(const Args& args) {
-    if (!args.empty()) {
-        const nudgeboard::Board board = puzzle_board(args);
-        return path_line(
-            nudgeboard::optimal_search(board, *nudgeboard::shared_databases(nudgeboard::STANDARD_PARTITION)));
-    }
-    std::string answers;
-    int boards = 0;
-    std::string text;
-    for (int number = 1; std::getline(std::cin, text); ++number) {
-        std::istringstream line(text);
-        const Args words{std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
-        if (words.empty())
-            continue;
-        try {
-            const nudgeboard::Board board = puzzle_board(words);
-            const auto databases = nudgeboard::shared_databases(nudgeboard::STANDARD_PARTITION);
-            if (boards++ > 0)
-                answers += '\n';
-            answers += path_line(nudgeboard::optimal_search(board, *databases));
-        } catch (const InputError& error) {
-            throw InputError("line " + std::to_string(number) + ": " + error.what());
-        }
-    }
-    if (boards == 0)
-        throw InputError("no boards on standard input");
-    return answers;
 }
 
 std::string fourinarow(const Args& args) {
@@ -166,15 +144,95 @@ std::string fourinarow(const Args& args) {
     return std::to_string(plopline::choose_column(*board, *level, common::rng()));
 }
 
-std::string tiles(const Args& args) {
-    const auto values = sixteen_values(args, "a tile-merging board");
-    doublix::Board board{};
-    for (std::size_t i = 0; i < 16; ++i)
-        board[i / 4][i % 4] = values[i];
-    if (!doublix::is_valid_board(board))
+// Answers standard input a line at a time, each answer printed and flushed as soon as it is found, so
+// that a program at the other end of a pipe can ask one question after another. Blank lines are
+// skipped; a bad line gets its error line and the rest are still answered.
+std::optional<std::string> answer_each_line(const std::function<std::string(const Args&)>& answer) {
+    bool rejected = false;
+    std::string text;
+    for (int number = 1; std::getline(std::cin, text); ++number) {
+        std::istringstream line(text);
+        const Args words{std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
+        if (words.empty())
+            continue;
+        try {
+            std::printf("%s\n", answer(words).c_str());
+            std::fflush(stdout);
+        } catch (const InputError& error) {
+            std::fprintf(stderr, "gametool: line %d: %s\n", number, error.what());
+            rejected = true;
+        }
+    }
+    if (rejected)
+        throw InputReported{};
+    return std::nullopt;
+}
+
+// The solver keeps what it learnt from one line of standard input for the next.
+plopline::Solver& solver() {
+    static plopline::Solver instance;
+    return instance;
+}
+
+// The perfect solver's scores after a sequence of columns 1 to 7 (empty for the empty grid): the
+// position's, then each column's, "-" for a full one.
+std::string solve_line(const Args& args) {
+    expect_count(args, 1, "one sequence of columns 1 to 7");
+    const std::string& moves = args[0];
+    const plopline::Sequence sequence = plopline::play_sequence(moves);
+    const std::string move = "move " + std::to_string(sequence.index + 1);
+    switch (sequence.fault) {
+    case plopline::SequenceFault::NotAColumn:
+        throw InputError(move + " of \"" + moves + "\" is '" +
+                         moves[static_cast<std::size_t>(sequence.index)] + "', not a column 1 to 7");
+    case plopline::SequenceFault::FullColumn:
+        throw InputError(move + " of \"" + moves + "\" goes into column " +
+                         moves[static_cast<std::size_t>(sequence.index)] + ", which is full");
+    case plopline::SequenceFault::AfterWin:
+        throw InputError(move + " of \"" + moves + "\" comes after the game was won");
+    case plopline::SequenceFault::Won:
+        throw InputError("the last move of \"" + moves + "\" wins the game: nothing is left to solve");
+    case plopline::SequenceFault::None:
+        break;
+    }
+    return plopline::analysis_text(*solver().analyse(sequence.position));
+}
+
+std::optional<std::string> solve(const Args& args) {
+    if (args.empty())
+        return answer_each_line(solve_line);
+    return solve_line(args);
+}
+
+doublix::Board tile_board(const Args& args) {
+    // The count, and each value's form and range, are checked one by one for the error line.
+    sixteen_values(args, "a tile-merging board");
+    std::string text;
+    for (const std::string& value : args)
+        text += value + ' ';
+    const auto board = doublix::board_from_string(text);
+    if (!board)
+        throw InputError("the board cannot be read");
+    if (!doublix::is_valid_board(*board))
         throw InputError("a tile must be 0 or a power of two from 2 to " + std::to_string(doublix::MAX_TILE));
-    const auto direction = doublix::find_best_move(board);
+    return *board;
+}
+
+std::string direction_text(std::optional<doublix::Direction> direction) {
     return direction ? std::string(doublix::direction_name(*direction)) : "none";
+}
+
+std::string best_tiles_move(const Args& args) {
+    return direction_text(doublix::best_direction(tile_board(args)));
+}
+
+// The greedy solver's move, or with --best the hint's; --best alone answers boards from standard input.
+std::optional<std::string> tiles(const Args& args) {
+    if (args.empty() || args[0] != "--best")
+        return direction_text(doublix::find_best_move(tile_board(args)));
+    if (args.size() == 1)
+        return answer_each_line(best_tiles_move);
+    return best_tiles_move(Args(args.begin() + 1, args.end()));
 }
 
 std::string noughts(const Args& args) {
@@ -190,12 +248,10 @@ std::string noughts(const Args& args) {
     if (cells.find_first_not_of(".XO") != std::string::npos)
         throw InputError("a cell must be . (empty), X or O");
 
-    gridmark::Board::Grid grid{};
-    for (int i = 0; i < 9; ++i) {
-        const char c = cells[static_cast<std::size_t>(i)];
-        grid[i / 3][i % 3] = c == 'X' ? gridmark::CROSS : c == 'O' ? gridmark::NOUGHT : gridmark::EMPTY;
-    }
-    const auto game = gridmark::Game::from_board(gridmark::Board(grid));
+    const auto board = gridmark::Board::from_string(cells);
+    if (!board)
+        throw InputError("the board cannot be read");
+    const auto game = gridmark::Game::from_board(*board);
     if (!game || game->turn() != gridmark::NOUGHT)
         throw InputError("no game reaches this board with O to move: X must have one mark more than O");
     // A finished game gets no reply: the bot answers only while the game is being played.
@@ -231,7 +287,7 @@ std::string san(const Args& args) {
         std::string error;
         const auto move = position.parse_uci(args[i], &error);
         if (!move)
-            throw InputError("move " + std::to_string(i) + " \"" + args[i] + "\": " + error);
+            throw InputError("move " + std::to_string(i) + ": " + error); // the error quotes it, cut short
         if (!line.empty())
             line += ' ';
         line += position.san(*move);
@@ -255,11 +311,29 @@ std::string pgn(const Args& args) {
     return game->game.fen();
 }
 
+// The pattern databases take seconds to build, at the first board that needs them: with no numbers
+// the boards come one a line from standard input, so that a batch builds them once. The goal needs
+// no search, and a batch of solved boards never waits for the tables.
+std::string shortest_path(const Args& args) {
+    const nudgeboard::Board board = puzzle_board(args);
+    if (nudgeboard::is_goal(board))
+        return path_line(nudgeboard::Path{});
+    return path_line(
+        nudgeboard::optimal_search(board, *nudgeboard::shared_databases(nudgeboard::STANDARD_PARTITION)));
+}
+
+std::optional<std::string> par(const Args& args) {
+    if (args.empty())
+        return answer_each_line(shortest_path);
+    return shortest_path(args);
+}
+
 struct Command {
     const char* name;
     const char* arguments;
     const char* prints;
-    std::function<std::string(const Args&)> run;
+    // The answer to print on one line, or none when the command printed its answers as it went.
+    std::function<std::optional<std::string>(const Args&)> run;
 };
 
 const std::vector<Command>& commands() {
@@ -272,7 +346,15 @@ const std::vector<Command>& commands() {
         {"fourinarow", "LEVEL CELLS",
          "the computer's column (LEVEL Easy, Medium, Hard or Master; 42 cells 0/1/2, top row first)",
          fourinarow},
-        {"tiles", "V1 ... V16", "the greedy solver's move on a tile-merging board (0 = empty)", tiles},
+        {"solve", "[MOVES]",
+         "the perfect score of the side to move after MOVES (columns 1 to 7 from the empty grid, \"\" for "
+         "none), then of each column (- when full); with no MOVES, a sequence a line from standard input "
+         "and an answer a line back",
+         solve},
+        {"tiles", "[--best] V1 ... V16",
+         "the greedy solver's move on a tile-merging board (0 = empty); with --best the hint's move, and "
+         "with --best alone a board a line from standard input and a move a line back",
+         tiles},
         {"noughts", "LEVEL CELLS",
          "the bot's cell as \"row column\" (LEVEL Easy, Medium or Hard; 9 cells of . X O)", noughts},
         {"perft", "FEN|startpos DEPTH", "the leaf nodes of the legal move tree", perft},
@@ -314,14 +396,17 @@ int main(int argc, char** argv) {
             throw InputError("no command given; try gametool --help");
         for (const auto& command : commands()) {
             if (args[0] == command.name) {
-                const std::string answer = command.run(Args(args.begin() + 1, args.end()));
-                std::printf("%s\n", answer.c_str());
+                const auto answer = command.run(Args(args.begin() + 1, args.end()));
+                if (answer)
+                    std::printf("%s\n", answer->c_str());
                 return 0;
             }
         }
         throw InputError("unknown command \"" + args[0] + "\"; try gametool --help");
     } catch (const InputError& error) {
         std::fprintf(stderr, "gametool: %s\n", error.what());
+        return 2;
+    } catch (const InputReported&) {
         return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gametool: %s\n", error.what());

@@ -64,28 +64,12 @@
         <translation>den KI-Löser die Partie zu Ende spielen lassen</translation>
     </message>
     <message>
-        <source>show the direction the AI Solver would choose</source>
-        <translation>die Richtung zeigen, die der KI-Löser wählen würde</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Strg+N</translation>
+        <source>show the best direction to slide</source>
+        <translation>die beste Richtung zeigen</translation>
     </message>
     <message>
         <source>new game (Restart / Play Again)</source>
         <translation>neues Spiel (Neustart / Neue Runde)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>beenden</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>diese Liste zeigen oder verbergen</translation>
     </message>
     <message>
         <source>Play Again</source>
@@ -135,28 +119,12 @@
         <translation>eigenen letzten Zug zurücknehmen</translation>
     </message>
     <message>
-        <source>outline the cell the Hard level would choose</source>
-        <translation>Feld umrahmen, das die Stufe Schwer wählen würde</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Strg+N</translation>
+        <source>outline the best cell</source>
+        <translation>das beste Feld umrahmen</translation>
     </message>
     <message>
         <source>new game (Restart / Play Again)</source>
         <translation>neues Spiel (Neustart / Neue Runde)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>beenden</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>diese Liste zeigen oder verbergen</translation>
     </message>
     <message>
         <source>X Wins!</source>
@@ -206,24 +174,8 @@
         <translation>Par zeigen: die wenigsten Züge, die diese Stellung lösen</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Strg+N</translation>
-    </message>
-    <message>
         <source>new game (Reset)</source>
         <translation>neues Spiel (Mischen)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>beenden</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>diese Liste zeigen oder verbergen</translation>
     </message>
     <message>
         <source>CONGRATULATIONS 
@@ -315,24 +267,8 @@
         <translation>Spalte markieren, die die Stufe Meister spielen würde</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Strg+N</translation>
-    </message>
-    <message>
         <source>new game (Restart)</source>
         <translation>neues Spiel (Neustart)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>beenden</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>diese Liste zeigen oder verbergen</translation>
     </message>
 </context>
 <context>
@@ -346,8 +282,8 @@
         <translation>Punkte: %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pause</translation>
+        <source>Paused — press P to continue</source>
+        <translation>Pause – weiter mit P</translation>
     </message>
     <message>
         <source>Snake keys</source>
@@ -370,24 +306,8 @@
         <translation>Pause, und weiter</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Strg+N</translation>
-    </message>
-    <message>
         <source>play again, once the game is over</source>
         <translation>neue Runde, wenn das Spiel vorbei ist</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>beenden</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>diese Liste zeigen oder verbergen</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -575,28 +495,8 @@
         <translation>Spielstärke des Computers, von schwach bis voll</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Strg+N</translation>
-    </message>
-    <message>
         <source>new game</source>
         <translation>neues Spiel</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>beenden</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>diese Liste zeigen oder verbergen</translation>
     </message>
     <message>
         <source>No draw can be claimed: the position has not come three times, and fifty moves have not passed without a capture or a pawn move</source>
@@ -631,6 +531,18 @@
         <translation>Keine Schach-Engine gefunden: Installiere das Paket stockfish</translation>
     </message>
     <message>
+        <source>The chess engine stopped (exit status %1)</source>
+        <translation>Die Schach-Engine hat sich beendet (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>The chess engine stopped: it crashed</source>
+        <translation>Die Schach-Engine wurde beendet: Sie ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>The chess engine answered with a move that is not legal here</source>
+        <translation>Die Schach-Engine hat mit einem Zug geantwortet, der hier nicht erlaubt ist</translation>
+    </message>
+    <message>
         <source>Nothing was pasted: %1</source>
         <translation>Nichts eingefügt: %1</translation>
     </message>
@@ -651,12 +563,48 @@
         <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
+        <source>%1 could not be opened: it is a folder, not a file</source>
+        <translation>%1 konnte nicht geöffnet werden: Das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is a named pipe, not a file</source>
+        <translation>%1 konnte nicht geöffnet werden: Das ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is a device, not a file</source>
+        <translation>%1 konnte nicht geöffnet werden: Das ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is not a regular file</source>
+        <translation>%1 konnte nicht geöffnet werden: Das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
         <source>%1 could not be opened: it is far too large for one game</source>
         <translation>%1 konnte nicht geöffnet werden: Die Datei ist viel zu groß für eine Partie</translation>
     </message>
     <message>
         <source>%1 holds no game that can be played: %2</source>
         <translation>%1 enthält keine spielbare Partie: %2</translation>
+    </message>
+    <message>
+        <source>the engine's best move here, with its evaluation</source>
+        <translation>der beste Zug der Engine hier, mit ihrer Bewertung</translation>
+    </message>
+    <message>
+        <source> (hint: %1)</source>
+        <translation> (Tipp: %1)</translation>
+    </message>
+    <message>
+        <source>White mates in %1</source>
+        <translation>Weiß setzt in %1 matt</translation>
+    </message>
+    <message>
+        <source>Black mates in %1</source>
+        <translation>Schwarz setzt in %1 matt</translation>
+    </message>
+    <message>
+        <source> (hint: %1, %2)</source>
+        <translation> (Tipp: %1, %2)</translation>
     </message>
 </context>
 <context>
@@ -700,6 +648,22 @@
     <message>
         <source>F1, Escape or a click closes this list</source>
         <translation>F1, Esc oder ein Klick schließt diese Liste</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>diese Liste zeigen oder verbergen</translation>
     </message>
 </context>
 <context>

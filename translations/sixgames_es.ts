@@ -64,28 +64,12 @@
         <translation>dejar que la IA termine la partida</translation>
     </message>
     <message>
-        <source>show the direction the AI Solver would choose</source>
-        <translation>mostrar la dirección que elegiría la IA</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
+        <source>show the best direction to slide</source>
+        <translation>mostrar la mejor dirección</translation>
     </message>
     <message>
         <source>new game (Restart / Play Again)</source>
         <translation>partida nueva (Reiniciar / Jugar otra vez)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>salir</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>mostrar u ocultar esta lista</translation>
     </message>
     <message>
         <source>Play Again</source>
@@ -135,28 +119,12 @@
         <translation>deshacer tu última jugada</translation>
     </message>
     <message>
-        <source>outline the cell the Hard level would choose</source>
-        <translation>recuadrar la casilla que elegiría el nivel Difícil</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
+        <source>outline the best cell</source>
+        <translation>recuadrar la mejor casilla</translation>
     </message>
     <message>
         <source>new game (Restart / Play Again)</source>
         <translation>partida nueva (Reiniciar / Jugar otra vez)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>salir</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>mostrar u ocultar esta lista</translation>
     </message>
     <message>
         <source>X Wins!</source>
@@ -206,24 +174,8 @@
         <translation>mostrar el par: los menos movimientos que resuelven esta posición</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game (Reset)</source>
         <translation>partida nueva (Mezclar)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>salir</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>mostrar u ocultar esta lista</translation>
     </message>
     <message>
         <source>CONGRATULATIONS 
@@ -315,24 +267,8 @@
         <translation>marcar la columna que jugaría el nivel Maestro</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game (Restart)</source>
         <translation>partida nueva (Reiniciar)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>salir</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>mostrar u ocultar esta lista</translation>
     </message>
 </context>
 <context>
@@ -346,8 +282,8 @@
         <translation>Puntos: %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pausa</translation>
+        <source>Paused — press P to continue</source>
+        <translation>Pausa — pulsa P para continuar</translation>
     </message>
     <message>
         <source>Snake keys</source>
@@ -370,24 +306,8 @@
         <translation>pausa, y seguir</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>play again, once the game is over</source>
         <translation>otra partida, cuando termina el juego</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>salir</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>mostrar u ocultar esta lista</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -575,28 +495,8 @@
         <translation>fuerza del ordenador, de la más débil a la máxima</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game</source>
         <translation>partida nueva</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>salir</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>mostrar u ocultar esta lista</translation>
     </message>
     <message>
         <source>No draw can be claimed: the position has not come three times, and fifty moves have not passed without a capture or a pawn move</source>
@@ -631,6 +531,18 @@
         <translation>No se encontró ningún motor de ajedrez: instala el paquete stockfish</translation>
     </message>
     <message>
+        <source>The chess engine stopped (exit status %1)</source>
+        <translation>El motor de ajedrez se detuvo (estado de salida %1)</translation>
+    </message>
+    <message>
+        <source>The chess engine stopped: it crashed</source>
+        <translation>El motor de ajedrez se detuvo: se cerró de forma inesperada</translation>
+    </message>
+    <message>
+        <source>The chess engine answered with a move that is not legal here</source>
+        <translation>El motor de ajedrez respondió con una jugada que no es legal aquí</translation>
+    </message>
+    <message>
         <source>Nothing was pasted: %1</source>
         <translation>No se pegó nada: %1</translation>
     </message>
@@ -651,12 +563,48 @@
         <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
+        <source>%1 could not be opened: it is a folder, not a file</source>
+        <translation>No se pudo abrir %1: es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is a named pipe, not a file</source>
+        <translation>No se pudo abrir %1: es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is a device, not a file</source>
+        <translation>No se pudo abrir %1: es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is not a regular file</source>
+        <translation>No se pudo abrir %1: no es un archivo normal</translation>
+    </message>
+    <message>
         <source>%1 could not be opened: it is far too large for one game</source>
         <translation>No se pudo abrir %1: es demasiado grande para una partida</translation>
     </message>
     <message>
         <source>%1 holds no game that can be played: %2</source>
         <translation>%1 no contiene ninguna partida jugable: %2</translation>
+    </message>
+    <message>
+        <source>the engine's best move here, with its evaluation</source>
+        <translation>la mejor jugada del motor aquí, con su valoración</translation>
+    </message>
+    <message>
+        <source> (hint: %1)</source>
+        <translation> (pista: %1)</translation>
+    </message>
+    <message>
+        <source>White mates in %1</source>
+        <translation>Las blancas dan mate en %1</translation>
+    </message>
+    <message>
+        <source>Black mates in %1</source>
+        <translation>Las negras dan mate en %1</translation>
+    </message>
+    <message>
+        <source> (hint: %1, %2)</source>
+        <translation> (pista: %1, %2)</translation>
     </message>
 </context>
 <context>
@@ -700,6 +648,22 @@
     <message>
         <source>F1, Escape or a click closes this list</source>
         <translation>F1, Escape o un clic cierra esta lista</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>mostrar u ocultar esta lista</translation>
     </message>
 </context>
 <context>

@@ -64,28 +64,12 @@
         <translation>laisser le Solveur IA finir la partie</translation>
     </message>
     <message>
-        <source>show the direction the AI Solver would choose</source>
-        <translation>montrer la direction que choisirait le Solveur IA</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
+        <source>show the best direction to slide</source>
+        <translation>montrer la meilleure direction</translation>
     </message>
     <message>
         <source>new game (Restart / Play Again)</source>
         <translation>nouvelle partie (Recommencer / Rejouer)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>quitter</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>afficher ou masquer cette liste</translation>
     </message>
     <message>
         <source>Play Again</source>
@@ -135,28 +119,12 @@
         <translation>annuler votre dernier coup</translation>
     </message>
     <message>
-        <source>outline the cell the Hard level would choose</source>
-        <translation>encadrer la case que choisirait le niveau Difficile</translation>
-    </message>
-    <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
+        <source>outline the best cell</source>
+        <translation>encadrer la meilleure case</translation>
     </message>
     <message>
         <source>new game (Restart / Play Again)</source>
         <translation>nouvelle partie (Recommencer / Rejouer)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>quitter</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>afficher ou masquer cette liste</translation>
     </message>
     <message>
         <source>X Wins!</source>
@@ -206,24 +174,8 @@
         <translation>afficher le par : le moins de coups qui résolvent cette position</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game (Reset)</source>
         <translation>nouvelle partie (Mélanger)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>quitter</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>afficher ou masquer cette liste</translation>
     </message>
     <message>
         <source>CONGRATULATIONS 
@@ -315,24 +267,8 @@
         <translation>entourer la colonne que jouerait le niveau Maître</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game (Restart)</source>
         <translation>nouvelle partie (Recommencer)</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>quitter</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>afficher ou masquer cette liste</translation>
     </message>
 </context>
 <context>
@@ -346,8 +282,8 @@
         <translation>Score : %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pause</translation>
+        <source>Paused — press P to continue</source>
+        <translation>Pause — touche P pour reprendre</translation>
     </message>
     <message>
         <source>Snake keys</source>
@@ -370,24 +306,8 @@
         <translation>pause, puis reprise</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>play again, once the game is over</source>
         <translation>rejouer, une fois la partie finie</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>quitter</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>afficher ou masquer cette liste</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -575,28 +495,8 @@
         <translation>force de l’ordinateur, de la plus faible à la plus forte</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game</source>
         <translation>nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>quit</source>
-        <translation>quitter</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>show or hide this list</source>
-        <translation>afficher ou masquer cette liste</translation>
     </message>
     <message>
         <source>No draw can be claimed: the position has not come three times, and fifty moves have not passed without a capture or a pawn move</source>
@@ -631,6 +531,18 @@
         <translation>Aucun moteur d’échecs trouvé : installez le paquet stockfish</translation>
     </message>
     <message>
+        <source>The chess engine stopped (exit status %1)</source>
+        <translation>Le moteur d’échecs s’est arrêté (code de sortie %1)</translation>
+    </message>
+    <message>
+        <source>The chess engine stopped: it crashed</source>
+        <translation>Le moteur d’échecs s’est arrêté : il a planté</translation>
+    </message>
+    <message>
+        <source>The chess engine answered with a move that is not legal here</source>
+        <translation>Le moteur d’échecs a répondu par un coup qui n’est pas légal ici</translation>
+    </message>
+    <message>
         <source>Nothing was pasted: %1</source>
         <translation>Rien n’a été collé : %1</translation>
     </message>
@@ -651,12 +563,48 @@
         <translation>%1 n’a pas pu être ouvert : %2</translation>
     </message>
     <message>
+        <source>%1 could not be opened: it is a folder, not a file</source>
+        <translation>%1 n’a pas pu être ouvert : c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is a named pipe, not a file</source>
+        <translation>%1 n’a pas pu être ouvert : c’est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is a device, not a file</source>
+        <translation>%1 n’a pas pu être ouvert : c’est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: it is not a regular file</source>
+        <translation>%1 n’a pas pu être ouvert : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
         <source>%1 could not be opened: it is far too large for one game</source>
         <translation>%1 n’a pas pu être ouvert : le fichier est bien trop grand pour une partie</translation>
     </message>
     <message>
         <source>%1 holds no game that can be played: %2</source>
         <translation>%1 ne contient aucune partie jouable : %2</translation>
+    </message>
+    <message>
+        <source>the engine's best move here, with its evaluation</source>
+        <translation>le meilleur coup du moteur ici, avec son évaluation</translation>
+    </message>
+    <message>
+        <source> (hint: %1)</source>
+        <translation> (conseil : %1)</translation>
+    </message>
+    <message>
+        <source>White mates in %1</source>
+        <translation>Les blancs matent en %1</translation>
+    </message>
+    <message>
+        <source>Black mates in %1</source>
+        <translation>Les noirs matent en %1</translation>
+    </message>
+    <message>
+        <source> (hint: %1, %2)</source>
+        <translation> (conseil : %1, %2)</translation>
     </message>
 </context>
 <context>
@@ -700,6 +648,22 @@
     <message>
         <source>F1, Escape or a click closes this list</source>
         <translation>F1, Échap ou un clic ferme cette liste</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>show or hide this list</source>
+        <translation>afficher ou masquer cette liste</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
 #include "common/random.h"
 #include "nudgeboard/optimal_solver.h"
 #include "nudgeboard/pattern_database.h"
-#include "nudgeboard/solver.h"
+#include "nudgeboard/search_space.h"
 
 #include <algorithm>
 #include <cstdint>

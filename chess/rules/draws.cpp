@@ -2,6 +2,7 @@
 // side without a capture or a pawn move.
 
 #include "chess/rules/movegen.h"
+#include "chess/rules/position.h"
 
 #include <algorithm>
 
@@ -49,17 +50,17 @@ inline constexpr Keys KEYS = make_keys();
 } // namespace
 
 std::uint64_t Position::repetition_key() const {
-    std::uint64_t key = side_ == Color::Black ? KEYS.black_to_move : 0;
+    std::uint64_t key = state_.side == Color::Black ? KEYS.black_to_move : 0;
     for (std::size_t square = 0; square < 64; ++square)
-        if (board_[square] >= 0)
-            key ^= KEYS.piece[static_cast<std::size_t>(board_[square])][square];
-    key ^= KEYS.castling[castling_];
-    if (en_passant_ >= 0) {
+        if (state_.board[square] >= 0)
+            key ^= KEYS.piece[static_cast<std::size_t>(state_.board[square])][square];
+    key ^= KEYS.castling[state_.castling];
+    if (state_.en_passant >= 0) {
         // Only a capture that can really be made sets this position apart.
         MoveList moves;
-        PositionInternals::generate(*this, moves);
+        generate(state_, moves);
         if (std::any_of(moves.begin(), moves.end(), [](std::uint16_t m) { return kind_of(m) == EN_PASSANT; }))
-            key ^= KEYS.en_passant[static_cast<std::size_t>(en_passant_ % 8)];
+            key ^= KEYS.en_passant[static_cast<std::size_t>(state_.en_passant % 8)];
     }
     return key;
 }
@@ -69,7 +70,7 @@ int Position::repetitions() const {
     // since the last of them, with the same side to move, can be the same as this one. The
     // half-move clock counts the first two; castling rights are part of the key.
     const std::uint64_t key = repetition_key();
-    const std::size_t reach = std::min(moves_.size(), static_cast<std::size_t>(halfmove_));
+    const std::size_t reach = std::min(moves_.size(), static_cast<std::size_t>(state_.halfmove));
     Position earlier = *this;
     int count = 1;
     for (std::size_t back = 1; back <= reach; ++back) {
@@ -85,7 +86,7 @@ bool Position::is_threefold_repetition() const {
 }
 
 bool Position::is_fifty_moves() const {
-    return halfmove_ >= FIFTY_MOVES;
+    return state_.halfmove >= FIFTY_MOVES;
 }
 
 } // namespace chess

@@ -2,6 +2,7 @@
 // writing one.
 
 #include "chess/rules/movegen.h"
+#include "chess/rules/position.h"
 #include "chess/rules/reading.h"
 
 #include <charconv>
@@ -11,7 +12,6 @@ namespace chess {
 
 using namespace movegen;
 using namespace reading;
-using PI = PositionInternals;
 
 namespace {
 
@@ -30,9 +30,7 @@ std::optional<int> read_number(std::string_view field, int limit) {
     return value;
 }
 
-} // namespace
-
-std::optional<Position> PositionInternals::read_fen(std::string_view fen, std::string& error) {
+std::optional<BoardState> read_fen(std::string_view fen, std::string& error) {
     std::vector<std::string_view> fields;
     for (std::string_view rest = trim(fen); !rest.empty(); rest = trim(rest)) {
         const auto end = rest.find_first_of(" \t\r\n");
@@ -46,7 +44,7 @@ std::optional<Position> PositionInternals::read_fen(std::string_view fen, std::s
         return std::nullopt;
     }
 
-    Position p{Position::Empty{}};
+    BoardState state;
     int rank = 7, file = 0, pieces_of[2] = {0, 0}, kings[2] = {0, 0};
     auto rank_error = [&](const std::string& what) {
         error = "FEN rank " + std::to_string(rank + 1) + " " + what;
@@ -76,10 +74,10 @@ std::optional<Position> PositionInternals::read_fen(std::string_view fen, std::s
                 return std::nullopt;
             }
             kings[color] += type == KING;
-            put(p, rank * 8 + file, code(color, type));
+            put(state, rank * 8 + file, code(color, type));
             ++file;
         } else {
-            return rank_error(std::string("has the character '") + c +
+            return rank_error("has the character '" + shown(std::string_view(&c, 1)) +
                               "', which is neither a piece letter nor 1-8");
         }
     }
@@ -98,84 +96,88 @@ std::optional<Position> PositionInternals::read_fen(std::string_view fen, std::s
         }
 
     if (fields[1] == "w" || fields[1] == "b") {
-        p.side_ = fields[1] == "w" ? Color::White : Color::Black;
+        state.side = fields[1] == "w" ? Color::White : Color::Black;
     } else {
-        error = "FEN side to move is \"" + std::string(fields[1]) + "\"; expected w or b";
+        error = "FEN side to move is " + quote(fields[1]) + "; expected w or b";
         return std::nullopt;
     }
 
     if (fields[2] != "-") {
         for (const char c : fields[2]) {
             const auto at = std::string_view("KQkq").find(c);
-            if (at == std::string_view::npos || (p.castling_ & (1 << at))) {
-                error =
-                    "FEN castling rights \"" + std::string(fields[2]) + "\" are not a selection of KQkq or -";
+            if (at == std::string_view::npos || (state.castling & (1 << at))) {
+                error = "FEN castling rights " + quote(fields[2]) + " are not a selection of KQkq or -";
                 return std::nullopt;
             }
             const int color = static_cast<int>(at / 2), home = color == 0 ? 0 : 56;
             const int rook = home + (at % 2 == 0 ? 7 : 0);
-            if (p.board_[static_cast<std::size_t>(home + 4)] != code(color, KING) ||
-                p.board_[static_cast<std::size_t>(rook)] != code(color, ROOK)) {
+            if (state.board[static_cast<std::size_t>(home + 4)] != code(color, KING) ||
+                state.board[static_cast<std::size_t>(rook)] != code(color, ROOK)) {
                 error = std::string("FEN castling right ") + c + " needs the " + color_name(color) +
                         " king on " + Square::from_index(home + 4).name() + " and a rook on " +
                         Square::from_index(rook).name();
                 return std::nullopt;
             }
-            p.castling_ |= static_cast<std::uint8_t>(1 << at);
+            state.castling |= static_cast<std::uint8_t>(1 << at);
         }
     }
 
     if (fields[3] != "-") {
         const auto square = Square::parse(fields[3]);
         if (!square) {
-            error = "FEN en passant field \"" + std::string(fields[3]) + "\" is not a square or -";
+            error = "FEN en passant field " + quote(fields[3]) + " is not a square or -";
             return std::nullopt;
         }
-        const int us = static_cast<int>(p.side_), sq = square->index();
+        const int us = static_cast<int>(state.side), sq = square->index();
         const int ahead = us == 0 ? -8 : 8; // toward the pawn that moved
-        const bool fits = square->rank() == (us == 0 ? 5 : 2) && p.board_[static_cast<std::size_t>(sq)] < 0 &&
-                          p.board_[static_cast<std::size_t>(sq - ahead)] < 0 &&
-                          p.board_[static_cast<std::size_t>(sq + ahead)] == code(us ^ 1, PAWN);
+        const bool fits = square->rank() == (us == 0 ? 5 : 2) &&
+                          state.board[static_cast<std::size_t>(sq)] < 0 &&
+                          state.board[static_cast<std::size_t>(sq - ahead)] < 0 &&
+                          state.board[static_cast<std::size_t>(sq + ahead)] == code(us ^ 1, PAWN);
         if (!fits) {
             error = "FEN en passant square " + square->name() + " has no " + color_name(us ^ 1) +
                     " pawn that could just have moved two squares past it";
             return std::nullopt;
         }
-        p.en_passant_ = static_cast<std::int8_t>(sq);
+        state.en_passant = static_cast<std::int8_t>(sq);
     }
 
-    p.halfmove_ = 0;
-    p.fullmove_ = 1;
+    state.halfmove = 0;
+    state.fullmove = 1;
     if (fields.size() == 6) {
         const auto half = read_number(fields[4], 100000);
         const auto full = read_number(fields[5], 100000);
         if (!half) {
-            error = "FEN half-move clock \"" + std::string(fields[4]) + "\" is not a number from 0 to 100000";
+            error = "FEN half-move clock " + quote(fields[4]) + " is not a number from 0 to 100000";
             return std::nullopt;
         }
         if (!full || *full < 1) {
-            error = "FEN move number \"" + std::string(fields[5]) + "\" is not a number from 1 to 100000";
+            error = "FEN move number " + quote(fields[5]) + " is not a number from 1 to 100000";
             return std::nullopt;
         }
-        p.halfmove_ = *half;
-        p.fullmove_ = *full;
+        state.halfmove = *half;
+        state.fullmove = *full;
     }
 
-    const int them = static_cast<int>(p.side_) ^ 1;
-    if (attacked(p, king(p, them), them ^ 1, occupied(p))) {
+    const int them = static_cast<int>(state.side) ^ 1;
+    if (attacked(state, king(state, them), them ^ 1, occupied(state))) {
         error = std::string("FEN position has ") + color_name(them) + " in check with " +
                 color_name(them ^ 1) + " to move";
         return std::nullopt;
     }
-    return p;
+    return state;
 }
+
+} // namespace
 
 std::optional<Position> Position::from_fen(std::string_view fen, std::string* error) {
     std::string text;
-    auto position = PI::read_fen(fen, text);
-    if (!position)
+    const auto state = read_fen(fen, text);
+    if (!state) {
         set_error(error, text);
-    return position;
+        return std::nullopt;
+    }
+    return Position(*state);
 }
 
 std::string Position::fen() const {
@@ -198,15 +200,15 @@ std::string Position::fen() const {
         if (rank)
             text += '/';
     }
-    text += side_ == Color::White ? " w " : " b ";
+    text += state_.side == Color::White ? " w " : " b ";
     std::string rights;
     for (int i = 0; i < 4; ++i)
-        if (castling_ & (1 << i))
+        if (state_.castling & (1 << i))
             rights += "KQkq"[i];
     text += rights.empty() ? "-" : rights;
     text += ' ';
-    text += en_passant_ >= 0 ? Square::from_index(en_passant_).name() : "-";
-    text += ' ' + std::to_string(halfmove_) + ' ' + std::to_string(fullmove_);
+    text += state_.en_passant >= 0 ? Square::from_index(state_.en_passant).name() : "-";
+    text += ' ' + std::to_string(state_.halfmove) + ' ' + std::to_string(state_.fullmove);
     return text;
 }
 

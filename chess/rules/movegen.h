@@ -1,18 +1,17 @@
 #pragma once
 
 // Internal to the rules library: the move generator. It works on moves packed into 16 bits and on
-// the position's own bitboards; the game record, notation and FEN build on it. Not part of the
+// a board's plain state; Position, notation, FEN and the draw claims build on it. Not part of the
 // public API.
 
 #include "chess/rules/bitboard.h"
-#include "chess/rules/position.h"
+#include "chess/rules/board_state.h"
+#include "chess/rules/types.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace chess::movegen {
 
@@ -54,39 +53,27 @@ struct MoveList {
     const std::uint16_t* end() const { return moves.data() + size; }
 };
 
+using Bits = bitboard::Bits;
+using Undo = BoardState::Undo;
+
+Bits of(const BoardState& state, int color, int type);
+Bits occupied(const BoardState& state);
+void put(BoardState& state, int square, int piece);
+void remove(BoardState& state, int square);
+// Whether `by` attacks `square` when the board holds `occ`.
+bool attacked(const BoardState& state, int square, int by, Bits occ);
+int king(const BoardState& state, int color);
+Bits checkers(const BoardState& state);
+
+// Every legal move of the side to move, in the generator's own order.
+void generate(const BoardState& state, MoveList& list);
+void make(BoardState& state, std::uint16_t m, Undo& u);
+void unmake(BoardState& state, const Undo& u);
+// The leaf nodes `depth` plies deep, for a depth of 1 or more; the board ends as it began.
+std::uint64_t perft(BoardState& state, int depth);
+Move to_move(std::uint16_t m);
+// The packed legal move equal to `move`, if it is legal.
+std::optional<std::uint16_t> find(const BoardState& state, const Move& move);
+bool has_legal_move(const BoardState& state);
+
 } // namespace chess::movegen
-
-namespace chess {
-
-// The friend of Position that reads and changes its board, for the generator, notation and FEN.
-struct PositionInternals {
-    using Bits = bitboard::Bits;
-
-    static Bits of(const Position& p, int color, int type);
-    static Bits occupied(const Position& p);
-    static void put(Position& p, int square, int piece);
-    static void remove(Position& p, int square);
-    // Whether `by` attacks `square` when the board holds `occ`.
-    static bool attacked(const Position& p, int square, int by, Bits occ);
-    static int king(const Position& p, int color);
-    static Bits checkers(const Position& p);
-
-    // Every legal move of the side to move, in the generator's own order.
-    static void generate(const Position& p, movegen::MoveList& list);
-    static void make(Position& p, std::uint16_t m, Position::Undo& u);
-    static void unmake(Position& p, const Position::Undo& u);
-    static std::uint64_t perft(Position& p, int depth);
-    static Move to_move(std::uint16_t m);
-    // The packed legal move equal to `move`, if it is legal.
-    static std::optional<std::uint16_t> find(const Position& p, const Move& move);
-    static bool has_legal_move(const Position& p);
-
-    // Written in notation.cpp and fen.cpp.
-    static std::string san(const Position& p, std::uint16_t m);
-    static std::optional<Position> read_fen(std::string_view fen, std::string& error);
-
-private:
-    template <int Us> static void generate(const Position& p, movegen::MoveList& list);
-};
-
-} // namespace chess

@@ -1,6 +1,7 @@
 // Standard algebraic notation and coordinate moves: writing and reading the moves of a position.
 
 #include "chess/rules/movegen.h"
+#include "chess/rules/position.h"
 #include "chess/rules/reading.h"
 
 #include <cstdlib>
@@ -9,16 +10,44 @@ namespace chess {
 
 using namespace movegen;
 using namespace reading;
-using PI = PositionInternals;
 
-std::string PositionInternals::san(const Position& p, std::uint16_t m) {
+namespace {
+
+struct Coordinates {
+    Square from;
+    Square to;
+    std::optional<PieceType> promotion;
+};
+
+// A move written as its two squares ("g1f3", "e1g1" for castling), a promotion with its piece after
+// them in either case, with or without "=" ("d7d8q", "d7d8=Q"). None for anything else.
+std::optional<Coordinates> coordinates_of(std::string_view s) {
+    if (s.size() < 4 || s.size() > 6)
+        return std::nullopt;
+    const auto from = Square::parse(s.substr(0, 2));
+    const auto to = Square::parse(s.substr(2, 2));
+    std::string_view promotion = s.substr(4);
+    if (promotion.size() == 2 && promotion.front() == '=')
+        promotion.remove_prefix(1);
+    if (!from || !to || promotion.size() > 1)
+        return std::nullopt;
+    if (promotion.empty())
+        return Coordinates{*from, *to, std::nullopt};
+    const auto piece = Piece::from_symbol(promotion.front());
+    if (!piece || piece->type == PieceType::Pawn || piece->type == PieceType::King)
+        return std::nullopt;
+    return Coordinates{*from, *to, piece->type};
+}
+
+// The SAN of a packed legal move of the board.
+std::string san_of(const BoardState& state, std::uint16_t m) {
     const int from = from_of(m), to = to_of(m), kind = kind_of(m);
-    const int type = p.board_[static_cast<std::size_t>(from)] & 7;
+    const int type = state.board[static_cast<std::size_t>(from)] & 7;
     std::string text;
     if (kind == CASTLE) {
         text = to > from ? "O-O" : "O-O-O";
     } else {
-        const bool capture = kind == EN_PASSANT || p.board_[static_cast<std::size_t>(to)] >= 0;
+        const bool capture = kind == EN_PASSANT || state.board[static_cast<std::size_t>(to)] >= 0;
         if (type == PAWN) {
             if (capture)
                 text += static_cast<char>('a' + from % 8);
@@ -28,10 +57,10 @@ std::string PositionInternals::san(const Position& p, std::uint16_t m) {
             // origin must be named.
             bool rivals = false, same_file = false, same_rank = false;
             MoveList list;
-            generate(p, list);
+            generate(state, list);
             for (const std::uint16_t other : list) {
                 const int f = from_of(other);
-                if (to_of(other) != to || f == from || (p.board_[static_cast<std::size_t>(f)] & 7) != type)
+                if (to_of(other) != to || f == from || (state.board[static_cast<std::size_t>(f)] & 7) != type)
                     continue;
                 rivals = true;
                 same_file |= f % 8 == from % 8;
@@ -50,17 +79,19 @@ std::string PositionInternals::san(const Position& p, std::uint16_t m) {
             text += piece_letter(static_cast<PieceType>(KNIGHT + kind - PROMOTE));
         }
     }
-    Position after = p;
-    Position::Undo undo;
+    BoardState after = state;
+    BoardState::Undo undo;
     make(after, m, undo);
     if (checkers(after))
         text += has_legal_move(after) ? '+' : '#';
     return text;
 }
 
+} // namespace
+
 std::string Position::san(const Move& move) const {
-    const auto m = PI::find(*this, move);
-    return m ? PI::san(*this, *m) : std::string();
+    const auto m = find(state_, move);
+    return m ? san_of(state_, *m) : std::string();
 }
 
 std::optional<Move> Position::parse_san(std::string_view text, std::string* error) const {
@@ -75,8 +106,30 @@ std::optional<Move> Position::parse_san(std::string_view text, std::string* erro
     }
 
     const std::vector<Move> moves = legal_moves();
+    // The one legal move of those `matches` accepts, or why there is none.
+    auto only = [&](auto matches) -> std::optional<Move> {
+        std::optional<Move> found;
+        int count = 0;
+        for (const Move& m : moves)
+            if (matches(m)) {
+                found = m;
+                ++count;
+            }
+        if (count == 1)
+            return found;
+        set_error(error, count == 0 ? quoted + " is not a legal move here" : quoted + " is ambiguous here");
+        return std::nullopt;
+    };
+
+    // Coordinates name the piece by its square; only a promotion left unnamed can leave a choice.
+    if (const auto coordinates = coordinates_of(s))
+        return only([&](const Move& m) {
+            return m.from == coordinates->from && m.to == coordinates->to &&
+                   (!coordinates->promotion || m.promotion == coordinates->promotion);
+        });
+
     if (s == "O-O" || s == "0-0" || s == "O-O-O" || s == "0-0-0") {
-        const Square king = king_square(side_);
+        const Square king = king_square(state_.side);
         const int to_file = s.size() == 3 ? 6 : 2;
         for (const Move& m : moves)
             if (m.from == king && king.file() == 4 && m.to == Square(to_file, king.rank())) {
@@ -117,24 +170,15 @@ std::optional<Move> Position::parse_san(std::string_view text, std::string* erro
         }
     }
 
-    std::optional<Move> found;
-    int count = 0;
-    for (const Move& m : moves) {
-        const int moved = board_[static_cast<std::size_t>(m.from.index())];
+    return only([&](const Move& m) {
+        const int moved = state_.board[static_cast<std::size_t>(m.from.index())];
         if (static_cast<PieceType>(moved & 7) != type || m.to != *to || m.promotion != promotion)
-            continue;
+            return false;
         if ((from_file >= 0 && m.from.file() != from_file) || (from_rank >= 0 && m.from.rank() != from_rank))
-            continue;
+            return false;
         // A king's two-square move is castling, which SAN spells out.
-        if (type == PieceType::King && std::abs(m.to.file() - m.from.file()) == 2)
-            continue;
-        found = m;
-        ++count;
-    }
-    if (count == 1)
-        return found;
-    set_error(error, count == 0 ? quoted + " is not a legal move here" : quoted + " is ambiguous here");
-    return std::nullopt;
+        return type != PieceType::King || std::abs(m.to.file() - m.from.file()) != 2;
+    });
 }
 
 std::optional<Move> Position::parse_uci(std::string_view text, std::string* error) const {

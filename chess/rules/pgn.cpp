@@ -6,7 +6,6 @@
 #include "chess/rules/reading.h"
 
 #include <cctype>
-#include <cstring>
 #include <utility>
 
 namespace chess {
@@ -21,9 +20,10 @@ bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// Characters that end a move or number token: they open or close something of their own.
+// Characters that end a move or number token: they open or close something of their own. A NUL is
+// none of them: it belongs to the token, which then fails to read as a move.
 bool ends_token(char c) {
-    return is_space(c) || std::strchr("{}()[];\"", c) != nullptr;
+    return is_space(c) || std::string_view("{}()[];\"").find(c) != std::string_view::npos;
 }
 
 bool is_result(std::string_view token) {
@@ -38,13 +38,6 @@ std::string escaped(std::string_view value) {
         out += c;
     }
     return out;
-}
-
-// The start of a piece of text for an error message: its first line, cut short.
-std::string excerpt(std::string_view text) {
-    constexpr std::size_t SHOWN = 30;
-    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    return line.size() > SHOWN ? std::string(line.substr(0, SHOWN)) + "..." : std::string(line);
 }
 
 // Reads one game, token by token. `recognised` tells afterwards whether the text looked like PGN at
@@ -195,8 +188,10 @@ private:
             ++at_;
     }
 
+    // The token at the reading point, which is not at the end. It holds at least the character
+    // there, whatever that is, so reading always moves on and a move is never read from nothing.
     std::string_view next_token() {
-        const std::size_t start = at_;
+        const std::size_t start = at_++;
         while (at_ < text_.size() && !ends_token(text_[at_]))
             ++at_;
         return text_.substr(start, at_ - start);
@@ -224,7 +219,7 @@ private:
         if (token.front() == '$') {
             if (token.size() > 1 && token.find_first_not_of("0123456789", 1) == std::string_view::npos)
                 return true;
-            error = "cannot read \"" + std::string(token) + "\" as an annotation; expected $ and a number";
+            error = "cannot read " + quote(token) + " as an annotation; expected $ and a number";
             return false;
         }
         // A move number, with or without its dots, and perhaps with the move joined to it ("1.e4").
@@ -339,7 +334,7 @@ std::string write_pgn(const Position& game, const PgnHeader& header, std::string
 }
 
 std::optional<PgnGame> read_pgn(std::string_view text, std::string* error) {
-    PgnReader reader(text);
+    PgnReader reader(without_byte_order_mark(text));
     std::string why;
     auto game = reader.read(why);
     if (!game)
@@ -348,7 +343,7 @@ std::optional<PgnGame> read_pgn(std::string_view text, std::string* error) {
 }
 
 std::optional<Position> read_fen_or_pgn(std::string_view text, std::string* error) {
-    const std::string_view given = trim(text);
+    const std::string_view given = trim(without_byte_order_mark(text));
     if (given.empty()) {
         set_error(error, "the text is empty");
         return std::nullopt;

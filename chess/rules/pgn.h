@@ -53,11 +53,13 @@ std::string move_number_text(int fullmove, Color mover);
 // at most 80 characters; the result. Ends with a newline.
 std::string write_pgn(const Position& game, const PgnHeader& header, std::string_view result);
 
-// Reads the first game of a PGN text: tag pairs, then the moves in SAN with their numbers. Comments
-// ({...} and ; to the end of the line), numeric annotations ($1), annotation marks (!, ?) and
-// variations in parentheses, nested or not, are skipped; the game ends at its result token or at
-// the end of the text. On failure returns none and, if `error` is given, stores one line saying
-// what was wrong, such as "move 12 for Black: \"Nf6\" is not a legal move here".
+// Reads the first game of a PGN text: tag pairs, then the moves in SAN (or in coordinates, as some
+// programs write them: "g1f3") with their numbers. A byte-order mark at the start, comments ({...}
+// and ; to the end of the line), numeric annotations ($1), annotation marks (!, ?) and variations in
+// parentheses, nested or not, are skipped; the game ends at its result token or at the end of the
+// text. On failure returns none and, if `error` is given, stores one line saying what was wrong,
+// such as "move 12 for Black: \"Nf6\" is not a legal move here", quoting at most about 30
+// characters of the text.
 std::optional<PgnGame> read_pgn(std::string_view text, std::string* error = nullptr);
 
 // Reads a position given as FEN or a game given as PGN, whichever the text holds. For text that is

@@ -11,7 +11,6 @@ namespace chess {
 
 using namespace bitboard;
 using namespace movegen;
-using PI = PositionInternals;
 
 Position::Position() {
     // Read once; every new game copies it.
@@ -20,33 +19,33 @@ Position::Position() {
 }
 
 std::optional<Piece> Position::piece_at(Square square) const {
-    const int piece = board_[static_cast<std::size_t>(square.index())];
+    const int piece = state_.board[static_cast<std::size_t>(square.index())];
     if (piece < 0)
         return std::nullopt;
     return Piece{static_cast<PieceType>(piece & 7), static_cast<Color>(piece >> 3)};
 }
 
 Square Position::king_square(Color color) const {
-    return Square::from_index(PI::king(*this, static_cast<int>(color)));
+    return Square::from_index(king(state_, static_cast<int>(color)));
 }
 
 std::optional<Square> Position::en_passant_square() const {
-    if (en_passant_ < 0)
+    if (state_.en_passant < 0)
         return std::nullopt;
-    return Square::from_index(en_passant_);
+    return Square::from_index(state_.en_passant);
 }
 
 bool Position::has_castling_right(Color color, bool king_side) const {
-    return castling_ & (1 << ((color == Color::Black ? 2 : 0) + (king_side ? 0 : 1)));
+    return state_.castling & (1 << ((color == Color::Black ? 2 : 0) + (king_side ? 0 : 1)));
 }
 
 std::vector<Move> Position::legal_moves() const {
     MoveList list;
-    PI::generate(*this, list);
+    generate(state_, list);
     std::vector<Move> moves;
     moves.reserve(static_cast<std::size_t>(list.size));
     for (const std::uint16_t m : list)
-        moves.push_back(PI::to_move(m));
+        moves.push_back(to_move(m));
     // Queen first among promotions: the reverse of the piece order.
     auto key = [](const Move& m) {
         const int promotion =
@@ -58,15 +57,15 @@ std::vector<Move> Position::legal_moves() const {
 }
 
 bool Position::is_legal(const Move& move) const {
-    return PI::find(*this, move).has_value();
+    return find(state_, move).has_value();
 }
 
 bool Position::push(const Move& move) {
-    const auto m = PI::find(*this, move);
+    const auto m = find(state_, move);
     if (!m)
         return false;
-    Undo undo;
-    PI::make(*this, *m, undo);
+    BoardState::Undo undo;
+    make(state_, *m, undo);
     undo_.push_back(undo);
     moves_.push_back(move);
     return true;
@@ -75,7 +74,7 @@ bool Position::push(const Move& move) {
 std::optional<Move> Position::pop() {
     if (moves_.empty())
         return std::nullopt;
-    PI::unmake(*this, undo_.back());
+    unmake(state_, undo_.back());
     undo_.pop_back();
     const Move move = moves_.back();
     moves_.pop_back();
@@ -89,24 +88,31 @@ std::optional<Move> Position::last_move() const {
 }
 
 bool Position::is_check() const {
-    return PI::checkers(*this) != 0;
+    return checkers(state_) != 0;
 }
 bool Position::is_checkmate() const {
-    return is_check() && !PI::has_legal_move(*this);
+    return is_check() && !has_legal_move(state_);
 }
 bool Position::is_stalemate() const {
-    return !is_check() && !PI::has_legal_move(*this);
+    return !is_check() && !has_legal_move(state_);
 }
 
 bool Position::is_insufficient_material() const {
-    if (pieces_[PAWN] | pieces_[ROOK] | pieces_[QUEEN])
+    if (state_.pieces[PAWN] | state_.pieces[ROOK] | state_.pieces[QUEEN])
         return false;
-    const Bits minors = pieces_[KNIGHT] | pieces_[BISHOP];
+    const Bits minors = state_.pieces[KNIGHT] | state_.pieces[BISHOP];
     if (std::popcount(minors) <= 1)
         return true;
     constexpr Bits DARK = 0xaa55aa55aa55aa55ULL; // a1 is dark
-    const Bits bishops = pieces_[BISHOP];
-    return !pieces_[KNIGHT] && (!(bishops & DARK) || !(bishops & ~DARK));
+    const Bits bishops = state_.pieces[BISHOP];
+    return !state_.pieces[KNIGHT] && (!(bishops & DARK) || !(bishops & ~DARK));
+}
+
+std::uint64_t perft(const Position& position, int depth) {
+    if (depth <= 0)
+        return 1;
+    BoardState scratch = position.state_;
+    return movegen::perft(scratch, depth);
 }
 
 } // namespace chess

@@ -3,6 +3,7 @@
 // A chess position with its game record: the legal moves, playing and taking back moves, SAN,
 // FEN, the end-of-game tests and the draws a player may claim. Qt-free.
 
+#include "chess/rules/board_state.h"
 #include "chess/rules/types.h"
 
 #include <array>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace chess {
-
-struct PositionInternals; // the move generator's access to the board, kept out of the public API
 
 class Position {
 public:
@@ -35,7 +34,7 @@ public:
     // two-square pawn advance, whether or not a capture is possible.
     std::string fen() const;
 
-    Color side_to_move() const { return side_; }
+    Color side_to_move() const { return state_.side; }
     // The piece on a square, or none when it is empty.
     std::optional<Piece> piece_at(Square square) const;
     // The square of the king of a colour (every position has exactly one king a side).
@@ -44,8 +43,8 @@ public:
     std::optional<Square> en_passant_square() const;
     // Castling rights still held (not whether castling is possible now).
     bool has_castling_right(Color color, bool king_side) const;
-    int halfmove_clock() const { return halfmove_; }
-    int fullmove_number() const { return fullmove_; }
+    int halfmove_clock() const { return state_.halfmove; }
+    int fullmove_number() const { return state_.fullmove; }
 
     // Every legal move, in a fixed order: by origin square index (a1, b1, ..., h8), then by
     // destination square index, then promotions queen, rook, bishop, knight. So among the moves
@@ -93,36 +92,22 @@ public:
     // is not legal here.
     std::string san(const Move& move) const;
     // The legal move a SAN text names ("Nf3", "exd5", "O-O", "e8=Q+"; check marks and the annotation
-    // marks "!" and "?" are ignored, "0-0" is accepted for castling). None, with an explanation in
-    // `error`, for a text that is malformed, names no legal move, or is ambiguous.
+    // marks "!" and "?" are ignored, "0-0" is accepted for castling), or coordinates name ("g1f3",
+    // "e1g1", "d7d8q", "d7d8=Q"). None, with an explanation in `error`, for a text that is malformed,
+    // names no legal move, or is ambiguous.
     std::optional<Move> parse_san(std::string_view text, std::string* error = nullptr) const;
     // The legal move of a coordinate text ("e2e4", "e7e8q", castling as "e1g1"). None, with an
     // explanation in `error`, when the text is malformed or the move is not legal here.
     std::optional<Move> parse_uci(std::string_view text, std::string* error = nullptr) const;
 
 private:
-    friend struct PositionInternals;
+    // Counts on a copy of the board alone; the move record plays no part in it.
+    friend std::uint64_t perft(const Position& position, int depth);
 
-    struct Empty {};
-    explicit Position(Empty) { board_.fill(-1); }
+    explicit Position(const BoardState& state) : state_(state) {}
 
-    struct Undo {
-        std::uint16_t move;   // the packed move (see position.cpp)
-        std::int8_t captured; // the piece code taken, or -1
-        std::uint8_t castling;
-        std::int8_t en_passant;
-        std::int32_t halfmove;
-    };
-
-    std::array<std::uint64_t, 6> pieces_{}; // one bitboard per piece kind, both colours
-    std::array<std::uint64_t, 2> colors_{}; // one bitboard per colour
-    std::array<std::int8_t, 64> board_{};   // piece code (colour * 8 + kind) per square, -1 empty
-    Color side_ = Color::White;
-    std::uint8_t castling_ = 0;   // 1 White king side, 2 White queen side, 4 and 8 Black's
-    std::int8_t en_passant_ = -1; // square index, or -1
-    int halfmove_ = 0;
-    int fullmove_ = 1;
-    std::vector<Undo> undo_;
+    BoardState state_;
+    std::vector<BoardState::Undo> undo_;
     std::vector<Move> moves_;
 };
 

@@ -25,6 +25,14 @@ private slots:
             << "gametool: bad PGN: move 2 for White: \"Ke3\" is not a legal move here\n";
         QTest::newRow("nothing") << "" << 2 << ""
                                  << "gametool: bad PGN: no PGN game in the text\n";
+        // A NUL once made the reader spin on the same spot for ever.
+        QTest::newRow("a NUL byte") << QString("1. e4 e5 %1 2. Nf3 *").arg(QChar(0)) << 2 << ""
+                                    << "gametool: bad PGN: move 2 for White: cannot read \"\\x00\" as a move "
+                                       "in algebraic notation\n";
+        QTest::newRow("a byte-order mark, then coordinates")
+            << QChar(0xFEFF) + QString("1. e2e4 e7e5 2. g1f3 *\n") << 0
+            << "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2\n"
+            << "";
     }
     void final_position_or_one_error_line() {
         QFETCH(QString, input);

@@ -29,12 +29,14 @@ PgnHeader dated() {
     return header;
 }
 
-PgnGame read(const QString& text) {
+// A PGN text the test expects to read. None when it does not, with the reader's reason in the log:
+// the calling test fails on its own check, and the tests after it still run.
+std::optional<PgnGame> read(const QString& text) {
     std::string error;
     auto game = read_pgn(text.toStdString(), &error);
     if (!game)
-        qFatal("unreadable PGN in a test: %s", error.c_str());
-    return std::move(*game);
+        qWarning("unreadable PGN: %s", error.c_str());
+    return game;
 }
 
 std::string start_of(const Position& game) {
@@ -70,35 +72,47 @@ private slots:
         QTest::newRow("no result token, no numbers")
             << "e4 c5 Nf3 d6 d4 cxd4 Nxd4 Nf6 Nc3 a6"
             << "rnbqkb1r/1p2pppp/p2p1n2/8/3NP3/2N5/PPP2PPP/R1BQKB1R w KQkq - 0 6" << 10 << "*";
+        QTest::newRow("saved with a byte-order mark, an escape line first")
+            << QChar(0xFEFF) + QString("% written by an editor\n[Event \"?\"]\n1. e4 e5 *\n")
+            << "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2" << 2 << "*";
+        QTest::newRow("coordinates, both castlings")
+            << "1. e2e4 e7e5 2. g1f3 b8c6 3. f1c4 d7d6 4. e1g1 c8g4 5. d2d3 d8d7 6. b1c3 e8c8 *"
+            << "2kr1bnr/pppq1ppp/2np4/4p3/2B1P1b1/2NP1N2/PPP2PPP/R1BQ1RK1 w - - 3 7" << 12 << "*";
+        QTest::newRow("coordinates, promotion in lower case")
+            << "[FEN \"7k/5P2/6K1/p7/8/8/8/8 b - - 0 60\"]\n60... a5a4 61. f7f8q# 1-0\n"
+            << "5Q1k/8/6K1/8/p7/8/8/8 b - - 0 61" << 2 << "1-0";
     }
     void real_games_read_and_round_trip() {
         QFETCH(QString, pgn);
         QFETCH(QString, final_fen);
         QFETCH(int, moves);
         QFETCH(QString, result);
-        const PgnGame game = read(pgn);
-        QCOMPARE(QString::fromStdString(game.game.fen()), final_fen);
-        QCOMPARE(game.game.move_stack().size(), std::size_t(moves));
-        QCOMPARE(QString::fromStdString(game.result), result);
+        const auto game = read(pgn);
+        QVERIFY(game);
+        QCOMPARE(QString::fromStdString(game->game.fen()), final_fen);
+        QCOMPARE(game->game.move_stack().size(), std::size_t(moves));
+        QCOMPARE(QString::fromStdString(game->result), result);
 
         // Written out and read again: the same first position and the same moves, and writing that
         // again gives the very same text.
-        const std::string written = write_pgn(game.game, dated(), game.result);
-        const PgnGame again = read(QString::fromStdString(written));
-        QCOMPARE(again.game.move_stack(), game.game.move_stack());
-        QCOMPARE(start_of(again.game), start_of(game.game));
-        QCOMPARE(again.result, game.result);
-        QCOMPARE(write_pgn(again.game, dated(), again.result), written);
+        const std::string written = write_pgn(game->game, dated(), game->result);
+        const auto again = read(QString::fromStdString(written));
+        QVERIFY(again);
+        QCOMPARE(again->game.move_stack(), game->game.move_stack());
+        QCOMPARE(start_of(again->game), start_of(game->game));
+        QCOMPARE(again->result, game->result);
+        QCOMPARE(write_pgn(again->game, dated(), again->result), written);
         for (const QString& line : QString::fromStdString(written).split('\n'))
             QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 
     void tags_are_kept_in_order() {
-        const PgnGame game = read(OPERA_ANNOTATED);
-        QCOMPARE(game.tags.size(), std::size_t(7));
-        QCOMPARE(game.tags[0], (PgnTag{"Event", "Paris"}));
-        QCOMPARE(game.tags[5], (PgnTag{"Black", "Duke Karl and Count Isouard"}));
-        QCOMPARE(game.tags[6], (PgnTag{"Result", "1-0"}));
+        const auto game = read(OPERA_ANNOTATED);
+        QVERIFY(game);
+        QCOMPARE(game->tags.size(), std::size_t(7));
+        QCOMPARE(game->tags[0], (PgnTag{"Event", "Paris"}));
+        QCOMPARE(game->tags[5], (PgnTag{"Black", "Duke Karl and Count Isouard"}));
+        QCOMPARE(game->tags[6], (PgnTag{"Result", "1-0"}));
     }
 
     void export_form_data() {
@@ -141,7 +155,9 @@ private slots:
         const std::string written = write_pgn(game, header, game_result(game));
         QCOMPARE(QString::fromStdString(written), pgn);
         // The name comes back as it was given.
-        QCOMPARE(read(QString::fromStdString(written)).tags[4], (PgnTag{"White", white.toStdString()}));
+        const auto again = read(QString::fromStdString(written));
+        QVERIFY(again);
+        QCOMPARE(again->tags[4], (PgnTag{"White", white.toStdString()}));
     }
 
     void result_follows_the_game_data() {
@@ -198,6 +214,28 @@ private slots:
                                       << "a tag is not of the form [Name \"value\"]: [Event \"Casual";
         QTest::newRow("bad annotation") << "1. e4 $x e5"
                                         << "cannot read \"$x\" as an annotation; expected $ and a number";
+        QTest::newRow("NUL between moves")
+            << QString("1. e4 e5 %1 2. Nf3 *").arg(QChar(0))
+            << "move 2 for White: cannot read \"\\x00\" as a move in algebraic notation";
+        QTest::newRow("NUL after a move")
+            << QString("1. e4 Nf6%1").arg(QChar(0))
+            << "move 1 for Black: cannot read \"Nf6\\x00\" as a move in algebraic notation";
+        QTest::newRow("a word of a megabyte")
+            << "1. " + QString(1'000'000, 'x')
+            << "move 1 for White: cannot read \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" as a move in algebraic "
+               "notation";
+        QTest::newRow("a long annotation")
+            << "1. e4 $" + QString(40, '1') + "x"
+            << "cannot read \"$11111111111111111111111111111...\" as an annotation; expected $ and a number";
+        QTest::newRow("control characters in a comment left open")
+            << "1. e4 {\x1b[31mred\tand more"
+            << "a comment opened with { is never closed: {\\x1B[31mred\\x09and more";
+        QTest::newRow("coordinates of no legal move")
+            << "1. e2e4 e7e5 2. e1e3"
+            << "move 2 for White: \"e1e3\" is not a legal move here";
+        QTest::newRow("coordinates of a promotion without its piece")
+            << "[FEN \"7k/5P2/6K1/8/8/8/8/8 w - - 0 1\"] 1. f7f8"
+            << "move 1 for White: \"f7f8\" is ambiguous here";
     }
     void bad_pgn_is_explained() {
         QFETCH(QString, pgn);
@@ -210,11 +248,13 @@ private slots:
 
     // Reading stops where the next game's tags begin.
     void only_the_first_game_is_read() {
-        const PgnGame game = read("[Event \"one\"]\n1. e4 e5 *\n\n[Event \"two\"]\n1. d4 d5 *\n");
-        QCOMPARE(game.game.move_stack().size(), std::size_t(2));
-        QCOMPARE(game.tags.size(), std::size_t(1));
-        const PgnGame unfinished = read("[Event \"one\"]\n1. e4 e5\n[Event \"two\"]\n1. d4 *\n");
-        QCOMPARE(unfinished.game.move_stack().size(), std::size_t(2));
+        const auto game = read("[Event \"one\"]\n1. e4 e5 *\n\n[Event \"two\"]\n1. d4 d5 *\n");
+        QVERIFY(game);
+        QCOMPARE(game->game.move_stack().size(), std::size_t(2));
+        QCOMPARE(game->tags.size(), std::size_t(1));
+        const auto unfinished = read("[Event \"one\"]\n1. e4 e5\n[Event \"two\"]\n1. d4 *\n");
+        QVERIFY(unfinished);
+        QCOMPARE(unfinished->game.move_stack().size(), std::size_t(2));
     }
 
     void fen_or_pgn_data() {
@@ -235,6 +275,12 @@ private slots:
         QTest::newRow("prose") << "Meet me at the club at eight." << QString()
                                << "the text is neither a FEN position nor a PGN game";
         QTest::newRow("empty") << " \n " << QString() << "the text is empty";
+        QTest::newRow("a FEN after a byte-order mark")
+            << QChar(0xFEFF) + QString("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 4 20\n")
+            << "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 4 20" << QString();
+        QTest::newRow("a PGN after a byte-order mark")
+            << QChar(0xFEFF) + QString("\n1. e4 e5")
+            << "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2" << QString();
         QTest::newRow("a PGN gone wrong")
             << "1. e4 e5 2. Qxf7" << QString() << "move 2 for White: \"Qxf7\" is not a legal move here";
     }

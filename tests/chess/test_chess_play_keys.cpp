@@ -2,6 +2,7 @@
 #include "test_chess_window_helpers.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -28,7 +29,12 @@ QString list_as_read(const ChessMainWindow& window) {
 
 const char* const PAWN_ON_A7 = "7k/P7/8/8/8/8/8/K7 w - - 0 1";
 const QStringList KNIGHT_DANCE = {"g1f3", "g8f6", "f3g1", "f6g8"};
+
+// What changes the game while a promotion piece is chosen.
+enum class Change { UndoKey, UndoButton, NewGame, Paste, Open };
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 // The keys of play beyond the mouse: the promotion piece, draw claims, and browsing the game.
 class TestChessPlayKeys : public QObject {
@@ -82,7 +88,7 @@ private slots:
         QFETCH(QString, fen);
         QFETCH(QString, result);
         ChessMainWindow& window = *shown;
-        window.start_game(Position::from_fen(PAWN_ON_A7).value());
+        window.start_from(Position::from_fen(PAWN_ON_A7).value());
         for (const int k : keys)
             key(window, Qt::Key(k));
         QCOMPARE(status(window), "White to Move" + note);
@@ -91,7 +97,7 @@ private slots:
         click_in_window(window, "a8");
         QCOMPARE(fen_of(window), fen);
         QCOMPARE(listed(window), "1. " + san);
-        QVERIFY(!window.board_widget->promotion_choice());
+        QVERIFY(!window.session().promotion_choice());
         QVERIFY(!status(window).contains("promote"));
         QVERIFY(window.game_as_pgn().endsWith("\n1. " + san + " " + result + "\n"));
     }
@@ -99,15 +105,61 @@ private slots:
     // A selection that ends without the promotion ends the choice too.
     void choice_ends_with_the_selection() {
         ChessMainWindow& window = *shown;
-        window.start_game(Position::from_fen(PAWN_ON_A7).value());
+        window.start_from(Position::from_fen(PAWN_ON_A7).value());
         key(window, Qt::Key_N);
         click_in_window(window, "a7");
         click_in_window(window, "c5");
-        QVERIFY(!window.board_widget->promotion_choice());
+        QVERIFY(!window.session().promotion_choice());
         QCOMPARE(status(window), QString("White to Move"));
         click_in_window(window, "a7");
         click_in_window(window, "a8");
         QCOMPARE(listed(window), QString("1. a8=Q+"));
+    }
+
+    // The chosen piece is for the next promotion of the game it was chosen in: anything that changes
+    // that game ends the choice, with a piece in hand or not.
+    void choice_ends_when_the_game_changes_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("Ctrl+Z") << Change::UndoKey << "Black to Move";
+        QTest::newRow("Undo Move") << Change::UndoButton << "Black to Move";
+        QTest::newRow("new game") << Change::NewGame << "White to Move";
+        QTest::newRow("paste") << Change::Paste << "White to Move";
+        QTest::newRow("open") << Change::Open << "White to Move";
+    }
+    void choice_ends_when_the_game_changes() {
+        QFETCH(Change, change);
+        QFETCH(QString, state);
+        ChessMainWindow& window = *shown;
+        window.start_from(Position::from_fen(PAWN_ON_A7).value());
+        play_moves(window, {"a1b1", "h8g8"});
+        key(window, Qt::Key_N);
+        QCOMPARE(status(window), QString("White to Move (promote to knight)"));
+        switch (change) {
+        case Change::UndoKey:
+            key(window, Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case Change::UndoButton:
+            press(window.control_panel()->undo_move_btn());
+            break;
+        case Change::NewGame:
+            key(window, Qt::Key_N, Qt::ControlModifier);
+            break;
+        case Change::Paste:
+            window.paste_text(PAWN_ON_A7);
+            break;
+        case Change::Open: {
+            const QString path = scratch.filePath("pawn.pgn");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[SetUp \"1\"]\n[FEN \"") + PAWN_ON_A7 + "\"]\n\n*\n");
+            file.close();
+            window.open_game_from(path);
+            break;
+        }
+        }
+        QCOMPARE(status(window), state);
+        QCOMPARE(shown_message(window), QString());
     }
 
     void draw_is_claimed_data() {
@@ -129,7 +181,7 @@ private slots:
         QFETCH(QString, list);
         ChessMainWindow& window = *shown;
         if (!fen.isEmpty())
-            window.start_game(Position::from_fen(fen.toStdString()).value());
+            window.start_from(Position::from_fen(fen.toStdString()).value());
         play_moves(window, moves);
         const QString before = status(window);
         key(window, Qt::Key_D, Qt::ControlModifier);
@@ -143,7 +195,7 @@ private slots:
         QCOMPARE(fen_of(window), position);
         // Taking back the last move ends the claim with it.
         key(window, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!window.claimed_draw());
+        QVERIFY(!window.session().claimed_draw());
         QVERIFY(status(window) != claimed);
         QVERIFY(!window.game_as_pgn().contains("1/2-1/2"));
         play_moves(window, moves.mid(moves.size() - 1));
@@ -168,7 +220,7 @@ private slots:
         QFETCH(bool, looking_back);
         ChessMainWindow& window = *shown;
         if (!fen.isEmpty())
-            window.start_game(Position::from_fen(fen.toStdString()).value());
+            window.start_from(Position::from_fen(fen.toStdString()).value());
         play_moves(window, moves);
         if (looking_back)
             key(window, Qt::Key_Left);
@@ -178,7 +230,7 @@ private slots:
         QCOMPARE(shown_message(window),
                  QString("No draw can be claimed: the position has not come three times, "
                          "and fifty moves have not passed without a capture or a pawn move"));
-        QVERIFY(!window.claimed_draw());
+        QVERIFY(!window.session().claimed_draw());
         QCOMPARE(status(window), before);
         QCOMPARE(shown_fen(window), position);
     }
@@ -192,7 +244,7 @@ private slots:
         QCOMPARE(shown_fen(window), QString("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2"));
         QCOMPARE(status(window), QString("Black to Move (viewing move 1)"));
         QCOMPARE(list_as_read(window), QString("1. e4 [e5]\n2. Nf3"));
-        QVERIFY(Shown(*window.board_widget).arrow(sq("e7"), sq("e5"), QColor(DEFAULT_ARROW_COLOR.data())));
+        QVERIFY(Shown(*window.board_widget()).arrow(sq("e7"), sq("e5"), QColor(DEFAULT_ARROW_COLOR.data())));
 
         key(window, Qt::Key_Left);
         QCOMPARE(status(window), QString("Black to Move (viewing move 1)"));
@@ -201,26 +253,26 @@ private slots:
         QCOMPARE(shown_fen(window), QString::fromStdString(std::string(Position::START_FEN)));
         QCOMPARE(status(window), QString("Black to Move (viewing move 0)"));
         QCOMPARE(list_as_read(window), QString("1. e4 e5\n2. Nf3"));
-        QVERIFY(Shown(*window.board_widget).bare());
+        QVERIFY(Shown(*window.board_widget()).bare());
         key(window, Qt::Key_Left); // nothing before the start
-        QCOMPARE(window.board_widget->shown_moves(), std::optional<std::size_t>(0));
+        QCOMPARE(window.session().shown_moves(), std::optional<std::size_t>(0));
 
         // Nothing in the game changes meanwhile: clicks are refused.
         click_in_window(window, "d2");
         click_in_window(window, "d4");
         QCOMPARE(fen_of(window), game);
-        QCOMPARE(name_of(window.board_widget->selected_square()), QString("none"));
+        QCOMPARE(name_of(window.board_widget()->selected_square()), QString("none"));
 
         key(window, Qt::Key_End);
-        QVERIFY(!window.board_widget->shown_moves());
+        QVERIFY(!window.session().shown_moves());
         QCOMPARE(status(window), QString("Black to Move"));
         QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3"));
         key(window, Qt::Key_Home);
-        QCOMPARE(window.board_widget->shown_moves(), std::optional<std::size_t>(0));
+        QCOMPARE(window.session().shown_moves(), std::optional<std::size_t>(0));
         key(window, Qt::Key_Right);
         key(window, Qt::Key_Right);
         key(window, Qt::Key_Right); // the last move: the game itself again
-        QVERIFY(!window.board_widget->shown_moves());
+        QVERIFY(!window.session().shown_moves());
         QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3"));
         play_moves(window, {"b8c6"});
         QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3 Nc6"));
@@ -249,10 +301,10 @@ private slots:
         play_moves(window, {"c2c4", "c7c5", "b1c3"});
         key(window, Qt::Key_Home);
         if (undo)
-            press(window.control_panel->undo_move_btn);
+            press(window.control_panel()->undo_move_btn());
         else
             key(window, Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(!window.board_widget->shown_moves());
+        QVERIFY(!window.session().shown_moves());
         QCOMPARE(listed(window), undo ? QString("1. c4 c5") : QString());
         QCOMPARE(status(window), QString("White to Move"));
         play_moves(window, {"g1f3"});

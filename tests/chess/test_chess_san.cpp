@@ -1,3 +1,4 @@
+#include "chess/rules/pgn.h"
 #include "chess/rules/position.h"
 
 #include <QtTest>
@@ -130,7 +131,9 @@ private slots:
         QTest::addColumn<QString>("fen");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("move");
+        const QString start = QString::fromStdString(std::string(Position::START_FEN));
         const QString castling = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
+        const QString promotion = "r6k/1P6/8/8/8/8/8/7K w - - 0 1";
         QTest::newRow("zeros for castling") << castling << "0-0"
                                             << "e1g1";
         QTest::newRow("long zeros") << castling << "0-0-0"
@@ -147,6 +150,29 @@ private slots:
         QTest::newRow("capture mark left out") << "1r5k/P7/8/8/8/8/8/K7 w - - 0 1"
                                                << "ab8=R"
                                                << "a7b8r";
+        // Coordinates, as engines write moves, name the piece by its square.
+        QTest::newRow("coordinates of a knight") << start << "g1f3"
+                                                 << "g1f3";
+        QTest::newRow("coordinates of a pawn") << start << "e2e4"
+                                               << "e2e4";
+        QTest::newRow("coordinates of castling") << castling << "e1g1"
+                                                 << "e1g1";
+        QTest::newRow("coordinates of long castling, for Black") << "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1"
+                                                                 << "e8c8"
+                                                                 << "e8c8";
+        QTest::newRow("coordinates of a king's step") << castling << "e1f1"
+                                                      << "e1f1";
+        QTest::newRow("coordinates with a check mark") << "4k3/8/8/8/8/8/8/R3K3 w - - 0 1"
+                                                       << "a1a8+"
+                                                       << "a1a8";
+        QTest::newRow("coordinates of a promotion") << promotion << "b7b8q"
+                                                    << "b7b8q";
+        QTest::newRow("coordinates of a promotion, upper case") << promotion << "b7b8N"
+                                                                << "b7b8n";
+        QTest::newRow("coordinates of a promotion with =") << promotion << "b7b8=R"
+                                                           << "b7b8r";
+        QTest::newRow("coordinates of a promotion taking") << promotion << "b7a8=b"
+                                                           << "b7a8b";
     }
     void lenient_reading() {
         QFETCH(QString, fen);
@@ -182,6 +208,21 @@ private slots:
                                << "empty";
         QTest::newRow("lower-case piece") << start << "nf3"
                                           << "cannot read";
+        QTest::newRow("coordinates of no legal move") << start << "g1g3"
+                                                      << "\"g1g3\" is not a legal move here";
+        QTest::newRow("coordinates of the other side's move") << start << "e7e5"
+                                                              << "\"e7e5\" is not a legal move here";
+        QTest::newRow("coordinates of castling not allowed") << "r3k2r/8/8/8/8/8/8/R3K2R w Qkq - 0 1"
+                                                             << "e1g1"
+                                                             << "\"e1g1\" is not a legal move here";
+        QTest::newRow("coordinates of a promotion without its piece") << "8/P7/8/8/8/8/8/k1K5 w - - 0 1"
+                                                                      << "a7a8"
+                                                                      << "\"a7a8\" is ambiguous here";
+        QTest::newRow("coordinates promoting where no pawn promotes") << start << "e2e4q"
+                                                                      << "\"e2e4q\" is not a legal move here";
+        QTest::newRow("coordinates promoting to a king") << "8/P7/8/8/8/8/8/k1K5 w - - 0 1"
+                                                         << "a7a8k"
+                                                         << "cannot read";
     }
     void unreadable_or_wrong_text_is_explained() {
         QFETCH(QString, fen);
@@ -190,6 +231,84 @@ private slots:
         std::string explanation;
         QVERIFY(!Position::from_fen(fen.toStdString())->parse_san(text.toStdString(), &explanation));
         QVERIFY2(QString::fromStdString(explanation).contains(error), explanation.c_str());
+    }
+
+    // Every reader quotes at most about 30 characters of what it was given, and writes control
+    // characters as \xNN, so any input gives a short message on one line.
+    void messages_quote_little_and_on_one_line_data() {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        const QString word = QString(1000, 'x');
+        QTest::newRow("SAN, long")
+            << "san" << word
+            << "cannot read \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" as a move in algebraic "
+               "notation";
+        QTest::newRow("SAN, control characters")
+            << "san"
+            << "Nf3\x01\x7f"
+            << "cannot read \"Nf3\\x01\\x7F\" as a move in algebraic notation";
+        QTest::newRow("SAN, not cut inside a character")
+            << "san"
+            << "x" + QString(20, QChar(0xE9))
+            << "cannot read \"x" + QString(14, QChar(0xE9)) + "...\" as a move in algebraic notation";
+        QTest::newRow("coordinates, long")
+            << "uci" << word
+            << "cannot read \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" as a move; expected coordinates such as "
+               "e2e4 or e7e8q";
+        QTest::newRow("coordinates, control character")
+            << "uci"
+            << "e2\x1b"
+               "e4"
+            << "cannot read \"e2\\x1Be4\" as a move; expected coordinates such as e2e4 or e7e8q";
+        QTest::newRow("FEN, long side to move")
+            << "fen"
+            << "8/8/8/8/8/8/8/K6k " + word + " - - 0 1"
+            << "FEN side to move is \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"; expected w or b";
+        QTest::newRow("FEN, control character in the placement")
+            << "fen"
+            << "8/8/8/8/8/8/8/K5\x01k w - - 0 1"
+            << "FEN rank 1 has the character '\\x01', which is neither a piece letter nor 1-8";
+        QTest::newRow("FEN, control character in the castling rights")
+            << "fen"
+            << "r3k2r/8/8/8/8/8/8/R3K2R w K\x07Q - 0 1"
+            << "FEN castling rights \"K\\x07Q\" are not a selection of KQkq or -";
+        QTest::newRow("FEN, long en passant field")
+            << "fen"
+            << "8/8/8/8/8/8/8/K6k w - " + word + " 0 1"
+            << "FEN en passant field \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not a square or -";
+        QTest::newRow("FEN, long half-move clock")
+            << "fen"
+            << "8/8/8/8/8/8/8/K6k w - - " + QString(40, '9') + " 1"
+            << "FEN half-move clock \"999999999999999999999999999999...\" is not a number from 0 to 100000";
+        QTest::newRow("FEN, control character in the move number")
+            << "fen"
+            << "8/8/8/8/8/8/8/K6k w - - 0 1\x0b"
+            << "FEN move number \"1\\x0B\" is not a number from 1 to 100000";
+        QTest::newRow("PGN, long move")
+            << "pgn"
+            << "1. e4 " + word
+            << "move 1 for Black: cannot read \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" as a move in algebraic "
+               "notation";
+        QTest::newRow("PGN, a tag broken by a NUL")
+            << "pgn" << QString("[Event \"a%1b\"").arg(QChar(0))
+            << "a tag is not of the form [Name \"value\"]: [Event \"a\\x00b\"";
+    }
+    void messages_quote_little_and_on_one_line() {
+        QFETCH(QString, reader);
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        const std::string given = text.toStdString();
+        std::string explanation;
+        if (reader == "san")
+            QVERIFY(!Position().parse_san(given, &explanation));
+        else if (reader == "uci")
+            QVERIFY(!Position().parse_uci(given, &explanation));
+        else if (reader == "fen")
+            QVERIFY(!Position::from_fen(given, &explanation));
+        else
+            QVERIFY(!read_pgn(given, &explanation));
+        QCOMPARE(QString::fromStdString(explanation), error);
     }
 };
 

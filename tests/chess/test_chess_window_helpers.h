@@ -25,9 +25,9 @@ inline std::unique_ptr<chess::ChessMainWindow> exposed_window(const QString& eng
 // Clicks a square where the window shows it: the press goes to whatever widget lies under that
 // window point, as a real click would.
 inline void click_in_window(chess::ChessMainWindow& window, const char* square) {
-    const QPoint at = window.board_widget->mapTo(&window, square_centre(*window.board_widget, square));
+    const QPoint at = window.board_widget()->mapTo(&window, square_centre(*window.board_widget(), square));
     QWidget* target = window.childAt(at);
-    QVERIFY(target == window.board_widget);
+    QVERIFY(target == window.board_widget());
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
 }
 
@@ -40,11 +40,11 @@ inline void play_in_window(chess::ChessMainWindow& window,
 }
 
 inline QString status(const chess::ChessMainWindow& window) {
-    return window.game_info->status_label()->text();
+    return window.game_info()->status_label()->text();
 }
 
 inline QString listed(const chess::ChessMainWindow& window) {
-    return window.game_info->move_history()->text();
+    return window.game_info()->move_history()->text();
 }
 
 inline void press(QPushButton* button) {
@@ -61,10 +61,10 @@ inline void play_moves(chess::ChessMainWindow& window, const QStringList& moves)
 
 // The game's position, and the one the board shows (an earlier one while the game is browsed).
 inline QString fen_of(const chess::ChessMainWindow& window) {
-    return QString::fromStdString(window.board_widget->position().fen());
+    return QString::fromStdString(window.board_widget()->position().fen());
 }
 inline QString shown_fen(const chess::ChessMainWindow& window) {
-    return QString::fromStdString(window.board_widget->shown_position().fen());
+    return QString::fromStdString(window.board_widget()->shown_position().fen());
 }
 
 // The text of the message the window shows, empty while none shows.

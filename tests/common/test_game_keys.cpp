@@ -1,5 +1,7 @@
 #include "common/game_keys.h"
+#include "tests/fixtures.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +31,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { own_keys.push_back(event->key()); }
 };
 
+// The lines of the key list as it shows them, top to bottom, each "keys | action".
+QStringList listed_lines(const common::GameKeys& keys) {
+    QStringList lines;
+    const auto* grid = keys.help_overlay()->findChild<QGridLayout*>();
+    if (!grid)
+        return lines;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QLayoutItem* left = grid->itemAtPosition(row, 0);
+        const QLayoutItem* right = grid->itemAtPosition(row, 1);
+        const auto* keys_label = left ? qobject_cast<QLabel*>(left->widget()) : nullptr;
+        const auto* action_label = right ? qobject_cast<QLabel*>(right->widget()) : nullptr;
+        if (keys_label && action_label)
+            lines << keys_label->text() + QStringLiteral(" | ") + action_label->text();
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestGameKeys : public QObject {
@@ -45,7 +64,7 @@ private slots:
         QFETCH(int, key);
         Window window;
         std::vector<int> handled;
-        common::GameKeys keys(&window, "Keys", {{"Space", "drop"}}, [&](QKeyEvent& event) {
+        common::GameKeys keys(&window, "Keys", {{"Space", "drop"}}, "new game", [&](QKeyEvent& event) {
             handled.push_back(event.key());
             return true;
         });
@@ -59,10 +78,40 @@ private slots:
         QVERIFY(window.own_keys.empty());
     }
 
+    // Every list ends with the keys every window shares, in one order and one wording in each
+    // language, after the game's own lines; only what Ctrl+N starts is the game's to say.
+    void the_list_ends_with_the_shared_keys_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<std::vector<common::KeyHelp>>("game_keys");
+        QTest::addColumn<QStringList>("lines");
+        const std::vector<common::KeyHelp> two{{"Left Right", "move the disc"}, {"H", "hint"}};
+        QTest::newRow("no keys of its own")
+            << "en" << std::vector<common::KeyHelp>{}
+            << QStringList{"Ctrl+N | new game (Restart)", "Ctrl+Q | quit", "F1 | show or hide this list"};
+        QTest::newRow("two keys of its own")
+            << "en" << two
+            << QStringList{"Left Right | move the disc", "H | hint", "Ctrl+N | new game (Restart)",
+                           "Ctrl+Q | quit", "F1 | show or hide this list"};
+        QTest::newRow("in German") << "de" << two
+                                   << QStringList{"Left Right | move the disc", "H | hint",
+                                                  "Strg+N | new game (Restart)", "Strg+Q | beenden",
+                                                  "F1 | diese Liste zeigen oder verbergen"};
+    }
+    void the_list_ends_with_the_shared_keys() {
+        QFETCH(QString, language);
+        QFETCH(std::vector<common::KeyHelp>, game_keys);
+        QFETCH(QStringList, lines);
+        fixtures::Language chosen(language);
+        QVERIFY(chosen.as_expected());
+        Window window;
+        const common::GameKeys keys(&window, "Keys", game_keys, "new game (Restart)");
+        QCOMPARE(listed_lines(keys), lines);
+    }
+
     void unused_keys_go_on_as_before() {
         Window window;
         int seen = 0;
-        common::GameKeys keys(&window, "Keys", {}, [&](QKeyEvent&) {
+        common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
             ++seen;
             return false;
         });
@@ -76,10 +125,11 @@ private slots:
     void f1_escape_and_a_click_close_the_help() {
         Window window;
         int seen = 0;
-        common::GameKeys keys(&window, "Plopline keys", {{"Left / Right", "move the disc"}}, [&](QKeyEvent&) {
-            ++seen;
-            return true;
-        });
+        common::GameKeys keys(&window, "Plopline keys", {{"Left / Right", "move the disc"}}, "new game",
+                              [&](QKeyEvent&) {
+                                  ++seen;
+                                  return true;
+                              });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!keys.help_shown());
@@ -117,7 +167,7 @@ private slots:
         QFETCH(int, clicks);
         Window window;
         int seen = 0;
-        common::GameKeys keys(&window, "Keys", {}, [&](QKeyEvent&) {
+        common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
             ++seen;
             return true;
         });
@@ -136,7 +186,7 @@ private slots:
         int undos = 0;
         int seen = 0;
         bool covered = false;
-        common::GameKeys keys(&window, "Keys", {}, [&](QKeyEvent&) {
+        common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
             ++seen;
             return true;
         });
@@ -163,7 +213,7 @@ private slots:
 
     void ctrl_q_closes_the_window() {
         Window window;
-        common::GameKeys keys(&window, "Keys", {});
+        common::GameKeys keys(&window, "Keys", {}, "new game");
         window.show();
         QVERIFY(window.isVisible());
         QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
@@ -174,7 +224,7 @@ private slots:
         Window window;
         Window dialog;
         int seen = 0;
-        common::GameKeys keys(&window, "Keys", {}, [&](QKeyEvent&) {
+        common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
             ++seen;
             return true;
         });

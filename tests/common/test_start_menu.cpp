@@ -11,7 +11,9 @@
 #include <QtTest>
 
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 using common::DifficultyDialog;
 using common::MenuConfig;
@@ -56,6 +58,19 @@ private:
     std::ostringstream text_;
     std::streambuf* old_;
 };
+
+// A game's own level type, as bind_level meets it: an enum and a parser that knows some texts.
+enum class Strength { Nobody, Weak, Strong };
+
+std::optional<Strength> parse_strength(std::string_view text) {
+    if (text == "Local")
+        return Strength::Nobody;
+    if (text == "Easy")
+        return Strength::Weak;
+    if (text == "Hard")
+        return Strength::Strong;
+    return std::nullopt;
+}
 
 void add_game_rows() {
     QTest::addColumn<MenuConfig>("config");
@@ -186,6 +201,32 @@ private slots:
         QCOMPARE(chosen.at(1).front().toString(), QStringLiteral("Hard"));
         QCOMPARE(menu.level(), QStringLiteral("Hard"));
         QCOMPARE(resets.size(), 0); // choosing never starts a new game
+    }
+
+    // The game's level follows the menu: read from its text once at the start and once per choice,
+    // a choice of the same text included; a text the game does not know gives the fallback.
+    void bind_level_follows_every_choice_data() {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<int>("level");
+        QTest::newRow("no choice: the menu's first level") << QStringList{} << int(Strength::Strong);
+        QTest::newRow("one choice") << QStringList{"Easy"} << int(Strength::Weak);
+        QTest::newRow("the last choice counts") << QStringList{"Easy", "Local"} << int(Strength::Nobody);
+        QTest::newRow("an unknown text") << QStringList{"Easy", "Expert"} << int(Strength::Nobody);
+        QTest::newRow("spelt otherwise") << QStringList{"Easy", "hard"} << int(Strength::Nobody);
+        QTest::newRow("known again after an unknown one")
+            << QStringList{"Expert", "Hard"} << int(Strength::Strong);
+    }
+    void bind_level_follows_every_choice() {
+        QFETCH(QStringList, choices);
+        QFETCH(int, level);
+        Host host;
+        StartMenu menu(&host, plopline::MENU, QStringLiteral("Hard"));
+        Strength strength = Strength::Weak;
+        common::bind_level(&menu, parse_strength, strength, Strength::Nobody);
+        CaptureStdout out;
+        for (const QString& choice : choices)
+            menu.choose(choice);
+        QCOMPARE(int(strength), level);
     }
 
     void menu_button_data() { add_game_rows(); }

@@ -1,37 +1,28 @@
 #pragma once
 
-// Boards for the Doublix tests, written as four rows of numbers separated by '/':
+// Boards for the Doublix tests, in the engine's text form: four rows of numbers separated by '/',
 // "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 4".
 
 #include "doublix/board.h"
 
 #include <QMetaType>
 #include <QString>
-#include <QStringList>
+#include <QtTest>
 #include <optional>
 
+// A board from its text; a text that is no board fails the test and gives an empty board. The
+// values are not checked, so that a test can hand the rules a board no game makes.
 inline doublix::Board board_from(const QString& text) {
-    doublix::Board board{};
-    const QStringList rows = text.split('/');
-    Q_ASSERT(rows.size() == doublix::CELL_COUNT);
-    for (int r = 0; r < doublix::CELL_COUNT; ++r) {
-        const QStringList cells = rows[r].split(' ', Qt::SkipEmptyParts);
-        Q_ASSERT(cells.size() == doublix::CELL_COUNT);
-        for (int c = 0; c < doublix::CELL_COUNT; ++c)
-            board[r][c] = cells[c].toInt();
+    const auto board = doublix::board_from_string(text.toStdString());
+    if (!board) {
+        QTest::qFail(qPrintable("bad board fixture: " + text), __FILE__, __LINE__);
+        return {};
     }
-    return board;
+    return *board;
 }
 
 inline QString board_text(const doublix::Board& board) {
-    QStringList rows;
-    for (const auto& row : board) {
-        QStringList cells;
-        for (const int value : row)
-            cells << QString::number(value);
-        rows << cells.join(' ');
-    }
-    return rows.join(" / ");
+    return QString::fromStdString(doublix::board_to_string(board));
 }
 
 inline int tile_count(const doublix::Board& board) {

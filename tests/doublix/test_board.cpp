@@ -237,6 +237,49 @@ private slots:
         QCOMPARE(common::rng().uniform_int(0, 1 << 30), program_before.uniform_int(0, 1 << 30));
     }
 
+    // The text form: sixteen whole numbers, separated by spaces, line breaks or '/' as a writer
+    // likes; written back as four rows. The values are the rules' business, not the text's.
+    void text_form_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written"); // empty: no board
+        QTest::newRow("rows") << "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 4"
+                              << "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 4";
+        QTest::newRow("one line of sixteen") << "0 2 0 0 0 0 0 0 0 0 0 0 0 0 0 131072"
+                                             << "0 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 131072";
+        QTest::newRow("lines and tight slashes") << "4 0 0 0/0 8 0 0\n0 0 16 0/0 0 0 32"
+                                                 << "4 0 0 0 / 0 8 0 0 / 0 0 16 0 / 0 0 0 32";
+        QTest::newRow("values no game holds") << "3 -2 0 0 / " + EMPTY_ROWS << "3 -2 0 0 / " + EMPTY_ROWS;
+        QTest::newRow("fifteen numbers") << "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0"
+                                         << "";
+        QTest::newRow("seventeen numbers") << "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 4 8"
+                                           << "";
+        QTest::newRow("a letter") << "2 x 0 0 / " + EMPTY_ROWS << "";
+        QTest::newRow("a fraction") << "2.5 0 0 0 / " + EMPTY_ROWS << "";
+        QTest::newRow("beyond int") << "99999999999 0 0 0 / " + EMPTY_ROWS << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void text_form() {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        const auto board = doublix::board_from_string(text.toStdString());
+        QCOMPARE(board.has_value(), !written.isEmpty());
+        if (!board)
+            return;
+        QCOMPARE(QString::fromStdString(doublix::board_to_string(*board)), written);
+        QCOMPARE(doublix::board_from_string(doublix::board_to_string(*board)), board);
+    }
+
+    void text_form_reads_rows_from_the_top() {
+        const auto board = doublix::board_from_string("2 4 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 8 16");
+        QVERIFY(board);
+        QCOMPARE((*board)[0][0], 2);
+        QCOMPARE((*board)[0][1], 4);
+        QCOMPARE((*board)[3][2], 8);
+        QCOMPARE((*board)[3][3], 16);
+        QCOMPARE(tile_count(*board), 4);
+    }
+
     void direction_names_round_trip() {
         for (const Direction d : doublix::ALL_DIRECTIONS)
             QCOMPARE(doublix::parse_direction(doublix::direction_name(d)), std::optional<Direction>(d));

@@ -4,6 +4,7 @@
 #include "common/random.h"
 #include "common/scores.h"
 #include "doublix/Doublix.h"
+#include "doublix/expectimax.h"
 #include "doublix/solver.h"
 #include "tests/fixtures.h"
 
@@ -30,10 +31,26 @@ const QPoint RESTART_POINT(432, 35);
 const QPoint HIGH_SCORES_POINT(592, 35);
 const QPoint AI_SOLVER_POINT(512, 733);
 
+// Takes up the window's game on another board; the counters and the history stay as they are.
+void set_board(Doublix& window, const QString& text) {
+    doublix::GameState game = window.game();
+    game.set_board(board_from(text));
+    window.start_from(game);
+}
+
+// Takes up the window's game with other counters; the board stays as it is.
+void set_counters(Doublix& window, int moves, int points, std::vector<std::pair<int, int>> history = {}) {
+    doublix::GameState game = window.game();
+    game.set_counters(moves, points, std::move(history));
+    window.start_from(game);
+}
+
 // Puts the game on a board no move can change, with the given counters, and presses a move key.
 void finish_with_key(Doublix& window, int points, int moves, Qt::Key key) {
-    window.game.set_board(board_from(STUCK));
-    window.game.set_counters(moves, points);
+    doublix::GameState game;
+    game.set_board(board_from(STUCK));
+    game.set_counters(moves, points);
+    window.start_from(game);
     QTest::keyClick(&window, key);
 }
 
@@ -81,42 +98,43 @@ private slots:
         fixtures::Language chosen(language);
         QVERIFY(chosen.as_expected());
         Doublix window;
-        QCOMPARE(window.reset_button->text(), texts[0]);
-        QCOMPARE(window.high_score_button->text(), texts[1]);
-        QCOMPARE(window.ai_solve_button->text(), texts[2]);
-        QCOMPARE(window.result_label->text(), texts[3]);
-        QCOMPARE(window.score_label->text(), texts[4]);
-        QCOMPARE(window.moves_label->text(), texts[5]);
+        QCOMPARE(window.reset_button()->text(), texts[0]);
+        QCOMPARE(window.high_score_button()->text(), texts[1]);
+        QCOMPARE(window.ai_solve_button()->text(), texts[2]);
+        QCOMPARE(window.result_label()->text(), texts[3]);
+        QCOMPARE(window.score_label()->text(), texts[4]);
+        QCOMPARE(window.moves_label()->text(), texts[5]);
         const auto fits = fixtures::text_fits;
         // No text is cut off by its button or label, large scores included.
-        for (QPushButton* button : {window.reset_button, window.high_score_button, window.ai_solve_button})
+        for (QPushButton* button :
+             {window.reset_button(), window.high_score_button(), window.ai_solve_button()})
             QVERIFY2(fits(button, button->text(), 8), qPrintable(button->text()));
-        QVERIFY2(fits(window.result_label, window.result_label->text(), 0), qPrintable(texts[3]));
-        window.game.set_counters(9998, 99990);
-        window.game.set_board(board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
+        QVERIFY2(fits(window.result_label(), window.result_label()->text(), 0), qPrintable(texts[3]));
+        set_counters(window, 9998, 99990);
+        set_board(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key_Left);
-        QVERIFY(window.score_label->text().endsWith("99994"));
-        QVERIFY2(fits(window.score_label, window.score_label->text(), 0),
-                 qPrintable(window.score_label->text()));
+        QVERIFY(window.score_label()->text().endsWith("99994"));
+        QVERIFY2(fits(window.score_label(), window.score_label()->text(), 0),
+                 qPrintable(window.score_label()->text()));
         // English has always clipped a very long game's moves; a translation must not be worse.
         if (language != QLatin1String("en"))
-            QVERIFY2(fits(window.moves_label, window.moves_label->text(), 0),
-                     qPrintable(window.moves_label->text()));
-        QVERIFY(std::abs(window.result_label->geometry().center().x() -
+            QVERIFY2(fits(window.moves_label(), window.moves_label()->text(), 0),
+                     qPrintable(window.moves_label()->text()));
+        QVERIFY(std::abs(window.result_label()->geometry().center().x() -
                          QRect(362, 708, 300, 50).center().x()) <= 1);
 
         // The hint's direction, smaller where its place needs it.
-        window.game.set_board(board_from("0 0 2 2 / 0 0 0 4 / 0 0 0 0 / 0 0 0 0"));
+        set_board(window, "0 0 2 2 / 0 0 0 4 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key_H);
-        const auto direction = doublix::find_best_move(window.game.board());
+        const auto direction = doublix::best_direction(window.game().board());
         QVERIFY(direction);
-        QCOMPARE(window.hint_label->text(), doublix::hint_text(*direction));
-        QVERIFY2(fits(window.hint_label, window.hint_label->text(), 0),
-                 qPrintable(window.hint_label->text()));
+        QCOMPARE(window.hint_label()->text(), doublix::hint_text(*direction));
+        QVERIFY2(fits(window.hint_label(), window.hint_label()->text(), 0),
+                 qPrintable(window.hint_label()->text()));
 
         finish_with_key(window, 20, 3, Qt::Key_Left);
-        QCOMPARE(window.reset_button->text(), texts[6]);
-        QVERIFY2(fits(window.reset_button, texts[6], 8), qPrintable(texts[6]));
+        QCOMPARE(window.reset_button()->text(), texts[6]);
+        QVERIFY2(fits(window.reset_button(), texts[6], 8), qPrintable(texts[6]));
     }
 
     void start_state() {
@@ -125,29 +143,28 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Doublix"));
         QCOMPARE(window.size(), QSize(1024, 768));
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(tile_count(window.game.board()), 2);
-        QCOMPARE(window.game.moves(), 0);
-        QCOMPARE(window.game.points(), 0);
-        QVERIFY(!window.game_saved);
-        QVERIFY(!window.save_move_history);
-        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
-        QCOMPARE(window.score_label->text(), QString("Score: 0"));
-        QCOMPARE(window.reset_button->text(), QString("Restart"));
-        QCOMPARE(window.high_score_button->text(), QString("High Scores"));
-        QCOMPARE(window.ai_solve_button->text(), QString("AI Solver"));
-        QVERIFY(window.ai_solve_button->isVisible());
-        QVERIFY(window.result_label->isHidden());
-        QCOMPARE(window.result_label->text(), QString("Game Over!"));
+        QCOMPARE(tile_count(window.game().board()), 2);
+        QCOMPARE(window.game().moves(), 0);
+        QCOMPARE(window.game().points(), 0);
+        QCOMPARE(window.moves_label()->text(), QString("Moves: 0"));
+        QCOMPARE(window.score_label()->text(), QString("Score: 0"));
+        QCOMPARE(window.reset_button()->text(), QString("Restart"));
+        QCOMPARE(window.high_score_button()->text(), QString("High Scores"));
+        QCOMPARE(window.ai_solve_button()->text(), QString("AI Solver"));
+        QVERIFY(window.ai_solve_button()->isVisible());
+        QVERIFY(window.result_label()->isHidden());
+        QCOMPARE(window.result_label()->text(), QString("Game Over!"));
 
-        QCOMPARE(window.reset_button->geometry(), QRect(362, 10, 140, 50));
-        QCOMPARE(window.high_score_button->geometry(), QRect(522, 10, 140, 50));
-        QCOMPARE(window.ai_solve_button->geometry(), QRect(442, 708, 140, 50));
-        QCOMPARE(window.result_label->geometry(), QRect(362, 708, 300, 50));
-        QCOMPARE(window.moves_label->geometry(), QRect(198, 16, 160, 50));
-        QCOMPARE(window.score_label->geometry(), QRect(680, 16, 180, 50));
-        QCOMPARE(window.result_label->alignment(), Qt::AlignCenter);
+        QCOMPARE(window.reset_button()->geometry(), QRect(362, 10, 140, 50));
+        QCOMPARE(window.high_score_button()->geometry(), QRect(522, 10, 140, 50));
+        QCOMPARE(window.ai_solve_button()->geometry(), QRect(442, 708, 140, 50));
+        QCOMPARE(window.result_label()->geometry(), QRect(362, 708, 300, 50));
+        QCOMPARE(window.moves_label()->geometry(), QRect(198, 16, 160, 50));
+        QCOMPARE(window.score_label()->geometry(), QRect(680, 16, 180, 50));
+        QCOMPARE(window.result_label()->alignment(), Qt::AlignCenter);
         QCOMPARE(window.focusPolicy(), Qt::StrongFocus);
-        for (QPushButton* button : {window.reset_button, window.high_score_button, window.ai_solve_button}) {
+        for (QPushButton* button :
+             {window.reset_button(), window.high_score_button(), window.ai_solve_button()}) {
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
             QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         }
@@ -171,50 +188,49 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, col);
         Doublix window;
-        window.game.set_board(board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0"));
+        set_board(window, "0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key(key));
-        QCOMPARE(window.game.board()[row][col], 8);
-        QCOMPARE(tile_count(window.game.board()), 2);
-        QCOMPARE(window.moves_label->text(), QString("Moves: 1"));
-        QCOMPARE(window.score_label->text(), QString("Score: 0"));
+        QCOMPARE(window.game().board()[row][col], 8);
+        QCOMPARE(tile_count(window.game().board()), 2);
+        QCOMPARE(window.moves_label()->text(), QString("Moves: 1"));
+        QCOMPARE(window.score_label()->text(), QString("Score: 0"));
     }
 
     void counters_show_points_and_moves() {
         Doublix window;
-        window.game.set_board(board_from("4 4 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
+        set_board(window, "4 4 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key_Left);
-        QCOMPARE(window.score_label->text(), QString("Score: 8"));
-        QCOMPARE(window.moves_label->text(), QString("Moves: 1"));
+        QCOMPARE(window.score_label()->text(), QString("Score: 8"));
+        QCOMPARE(window.moves_label()->text(), QString("Moves: 1"));
     }
 
     void a_key_that_changes_nothing() {
         Doublix window;
-        window.game.set_board(board_from("2 4 8 0 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128"));
-        const QString before = board_text(window.game.board());
+        set_board(window, "2 4 8 0 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128");
+        const QString before = board_text(window.game().board());
         QTest::keyClick(&window, Qt::Key_Left);
         QTest::keyClick(&window, Qt::Key_X); // not a game key
-        QCOMPARE(board_text(window.game.board()), before);
-        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
-        QCOMPARE(window.score_label->text(), QString("Score: 0"));
-        QVERIFY(window.result_label->isHidden());
-        QVERIFY(!window.ai_solve_button->isHidden());
+        QCOMPARE(board_text(window.game().board()), before);
+        QCOMPARE(window.moves_label()->text(), QString("Moves: 0"));
+        QCOMPARE(window.score_label()->text(), QString("Score: 0"));
+        QVERIFY(window.result_label()->isHidden());
+        QVERIFY(!window.ai_solve_button()->isHidden());
         QVERIFY(!QFile::exists(common::SCORE_FILE));
     }
 
     void the_first_game_over_records_once() {
         Doublix window;
         finish_with_key(window, 812, 96, Qt::Key_Left);
-        QVERIFY(!window.result_label->isHidden());
-        QVERIFY(window.ai_solve_button->isHidden());
-        QCOMPARE(window.reset_button->text(), QString("Play Again"));
-        QVERIFY(window.game_saved);
+        QVERIFY(!window.result_label()->isHidden());
+        QVERIFY(window.ai_solve_button()->isHidden());
+        QCOMPARE(window.reset_button()->text(), QString("Play Again"));
         QCOMPARE(score_lines().size(), 1);
         QVERIFY(score_lines()[0].startsWith("812,96,"));
 
         for (const auto key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Space})
             QTest::keyClick(&window, key);
         QCOMPARE(score_lines().size(), 1);
-        QVERIFY(!window.result_label->isHidden());
+        QVERIFY(!window.result_label()->isHidden());
         const auto records = common::load_scores(common::RecordKind::Doublix);
         QCOMPARE(records.size(), std::size_t(1));
         QCOMPARE(records[0].score, 812);
@@ -226,58 +242,61 @@ private slots:
     void play_out_records_only_after_a_key() {
         Doublix window;
         click_at(window, AI_SOLVER_POINT);
-        QVERIFY(doublix::is_game_over(window.game.board()));
-        QVERIFY(window.game.moves() > 10);
-        QCOMPARE(window.moves_label->text(), "Moves: " + QString::number(window.game.moves()));
-        QCOMPARE(window.score_label->text(), "Score: " + QString::number(window.game.points()));
-        QCOMPARE(window.game.move_history().size(), std::size_t(window.game.moves()));
-        QVERIFY(!window.result_label->isHidden());
-        QVERIFY(window.ai_solve_button->isHidden());
-        QCOMPARE(window.reset_button->text(), QString("Play Again"));
-        QVERIFY(!window.game_saved);
+        QVERIFY(doublix::is_game_over(window.game().board()));
+        QVERIFY(window.game().moves() > 10);
+        QCOMPARE(window.moves_label()->text(), "Moves: " + QString::number(window.game().moves()));
+        QCOMPARE(window.score_label()->text(), "Score: " + QString::number(window.game().points()));
+        QCOMPARE(window.game().move_history().size(), std::size_t(window.game().moves()));
+        QVERIFY(!window.result_label()->isHidden());
+        QVERIFY(window.ai_solve_button()->isHidden());
+        QCOMPARE(window.reset_button()->text(), QString("Play Again"));
         QVERIFY(!QFile::exists(common::SCORE_FILE));
 
-        const int moves = window.game.moves();
+        const int moves = window.game().moves();
         QTest::keyClick(&window, Qt::Key_Space);
-        QCOMPARE(window.game.moves(), moves);
+        QCOMPARE(window.game().moves(), moves);
         QVERIFY(!QFile::exists(common::SCORE_FILE));
 
         QTest::keyClick(&window, Qt::Key_Down);
         QCOMPARE(score_lines().size(), 1);
-        QVERIFY(score_lines()[0].startsWith(QString("%1,%2,").arg(window.game.points()).arg(moves)));
+        QVERIFY(score_lines()[0].startsWith(QString("%1,%2,").arg(window.game().points()).arg(moves)));
     }
 
     void space_plays_out_like_the_button() {
         Doublix window;
         QTest::keyClick(&window, Qt::Key_Space);
-        QVERIFY(doublix::is_game_over(window.game.board()));
-        QVERIFY(window.ai_solve_button->isHidden());
+        QVERIFY(doublix::is_game_over(window.game().board()));
+        QVERIFY(window.ai_solve_button()->isHidden());
     }
 
     void play_again_starts_over() {
         Doublix window;
         finish_with_key(window, 300, 40, Qt::Key_Up);
-        QCOMPARE(window.reset_button->text(), QString("Play Again"));
+        QCOMPARE(window.reset_button()->text(), QString("Play Again"));
 
         click_at(window, RESTART_POINT);
-        QCOMPARE(window.reset_button->text(), QString("Restart"));
-        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
-        QCOMPARE(window.score_label->text(), QString("Score: 0"));
-        QVERIFY(window.result_label->isHidden());
-        QVERIFY(!window.ai_solve_button->isHidden());
-        QVERIFY(!window.game_saved);
-        QCOMPARE(window.game.moves(), 0);
-        QCOMPARE(window.game.points(), 0);
-        QVERIFY(window.game.move_history().empty());
-        QCOMPARE(tile_count(window.game.board()), 2);
+        QCOMPARE(window.reset_button()->text(), QString("Restart"));
+        QCOMPARE(window.moves_label()->text(), QString("Moves: 0"));
+        QCOMPARE(window.score_label()->text(), QString("Score: 0"));
+        QVERIFY(window.result_label()->isHidden());
+        QVERIFY(!window.ai_solve_button()->isHidden());
+        QCOMPARE(window.game().moves(), 0);
+        QCOMPARE(window.game().points(), 0);
+        QVERIFY(window.game().move_history().empty());
+        QCOMPARE(tile_count(window.game().board()), 2);
         QCOMPARE(score_lines().size(), 1); // the reset itself records nothing
 
         // A reset in the middle of a game records nothing either.
-        window.game.set_board(board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
+        set_board(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key_Left);
         click_at(window, RESTART_POINT);
         QCOMPARE(score_lines().size(), 1);
         QVERIFY(!QFile::exists("moves.csv"));
+
+        // The new game is recorded when a key finds it over, as the first one was.
+        click_at(window, AI_SOLVER_POINT);
+        QTest::keyClick(&window, Qt::Key_Down);
+        QCOMPARE(score_lines().size(), 2);
     }
 
     // After any button, the keys still reach the board: no button ever holds the focus.
@@ -303,9 +322,9 @@ private slots:
         QVERIFY(dialog_seen);
         QTRY_COMPARE(QApplication::focusWidget(), &window);
 
-        window.game.set_board(board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0"));
+        set_board(window, "0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QCOMPARE(window.game.board()[1][0], 8);
+        QCOMPARE(window.game().board()[1][0], 8);
     }
 
     void move_history_file_data() {
@@ -316,10 +335,11 @@ private slots:
     void move_history_file() {
         QFETCH(bool, option);
         Doublix window;
-        window.save_move_history = option;
-        window.game.set_board(board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
+        if (option) // off is how a window starts
+            window.set_save_move_history(true);
+        set_board(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key_Left);
-        window.game.set_board(board_from("4 4 0 0 / 8 8 0 0 / 0 0 0 0 / 0 0 0 0"));
+        set_board(window, "4 4 0 0 / 8 8 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key_Right);
         click_at(window, RESTART_POINT);
         QCOMPARE(QFile::exists("moves.csv"), option);
@@ -333,67 +353,68 @@ private slots:
     void unwritable_move_history_still_resets() {
         QVERIFY(QDir().mkdir("moves.csv"));
         Doublix window;
-        window.save_move_history = true;
+        window.set_save_move_history(true);
         QVERIFY(!window.save_move_history_to_csv());
         QTest::keyClick(&window, Qt::Key_Space);
         click_at(window, RESTART_POINT);
-        QCOMPARE(window.game.moves(), 0);
-        QCOMPARE(window.reset_button->text(), QString("Restart"));
+        QCOMPARE(window.game().moves(), 0);
+        QCOMPARE(window.reset_button()->text(), QString("Restart"));
         QVERIFY(QDir().rmdir("moves.csv"));
     }
 
-    // H shows the greedy solver's own choice beside the score; with no move left it shows nothing.
-    void hint_shows_the_solver_choice_data() {
+    // H shows the expectimax search's choice beside the score; with no move left it shows nothing.
+    void hint_shows_the_search_choice_data() {
         QTest::addColumn<QString>("board");
         QTest::addColumn<QString>("hint"); // empty: no hint shown
-        QTest::newRow("two 2s merge left") << "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"
-                                           << "\u2190 Left";
+        // The greedy solver merges left; the search keeps the board's bottom row for its tiles.
+        QTest::newRow("two 2s in the top row") << "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"
+                                               << "\u2193 Down";
         QTest::newRow("last cell empty") << "2 4 8 16 / 4 8 16 32 / 8 16 32 64 / 16 32 64 0"
                                          << "\u2192 Right";
+        // Left moves nothing; the greedy solver slides up, the search right, keeping 128 in its corner.
         QTest::newRow("left moves nothing") << "2 4 8 0 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128"
-                                            << "\u2191 Up";
+                                            << "\u2192 Right";
         QTest::newRow("a full top row") << "4 8 16 32 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"
                                         << "\u2193 Down";
         QTest::newRow("nothing moves") << STUCK << QString();
     }
-    void hint_shows_the_solver_choice() {
+    void hint_shows_the_search_choice() {
         QFETCH(QString, board);
         QFETCH(QString, hint);
         Doublix window;
-        window.game.set_board(board_from(board));
-        QVERIFY(window.hint_label->isHidden());
+        set_board(window, board);
+        QVERIFY(window.hint_label()->isHidden());
         QTest::keyClick(&window, Qt::Key_H);
-        QCOMPARE(window.hint_label->isVisible(), !hint.isEmpty());
+        QCOMPARE(window.hint_label()->isVisible(), !hint.isEmpty());
         if (hint.isEmpty())
             return;
-        QCOMPARE(window.hint_label->text(), hint);
-        const auto choice = doublix::find_best_move(window.game.board());
+        QCOMPARE(window.hint_label()->text(), hint);
+        const auto choice = doublix::best_direction(window.game().board());
         QVERIFY(choice);
-        QCOMPARE(window.hint_label->text(), doublix::hint_text(*choice));
-        QCOMPARE(window.hint_label->geometry(), QRect(866, 16, 150, 50));
+        QCOMPARE(window.hint_label()->text(), doublix::hint_text(*choice));
+        QCOMPARE(window.hint_label()->geometry(), QRect(866, 16, 150, 50));
         // Beside the score, clear of every other child.
         for (const QWidget* other :
-             {static_cast<QWidget*>(window.score_label), static_cast<QWidget*>(window.reset_button),
-              static_cast<QWidget*>(window.high_score_button)})
-            QVERIFY(!window.hint_label->geometry().intersects(other->geometry()));
+             {static_cast<QWidget*>(window.score_label()), static_cast<QWidget*>(window.reset_button()),
+              static_cast<QWidget*>(window.high_score_button())})
+            QVERIFY(!window.hint_label()->geometry().intersects(other->geometry()));
     }
 
     // A hint moves nothing and counts nothing: no tile, no counter, no label, no file changes.
     void the_hint_changes_nothing() {
         Doublix window;
-        window.save_move_history = true;
-        window.game.set_board(board_from("2 2 0 0 / 0 4 0 0 / 0 0 0 0 / 0 0 0 0"));
-        window.game.set_counters(7, 40, {{7, 40}});
+        window.set_save_move_history(true);
+        set_board(window, "2 2 0 0 / 0 4 0 0 / 0 0 0 0 / 0 0 0 0");
+        set_counters(window, 7, 40, {{7, 40}});
         QTest::keyClick(&window, Qt::Key_H);
         QTest::keyClick(&window, Qt::Key_H);
-        QVERIFY(window.hint_label->isVisible());
-        QCOMPARE(board_text(window.game.board()), QString("2 2 0 0 / 0 4 0 0 / 0 0 0 0 / 0 0 0 0"));
-        QCOMPARE(window.game.moves(), 7);
-        QCOMPARE(window.game.points(), 40);
-        QCOMPARE(window.game.move_history().size(), std::size_t(1));
-        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
-        QCOMPARE(window.score_label->text(), QString("Score: 0"));
-        QVERIFY(!window.game_saved);
+        QVERIFY(window.hint_label()->isVisible());
+        QCOMPARE(board_text(window.game().board()), QString("2 2 0 0 / 0 4 0 0 / 0 0 0 0 / 0 0 0 0"));
+        QCOMPARE(window.game().moves(), 7);
+        QCOMPARE(window.game().points(), 40);
+        QCOMPARE(window.game().move_history().size(), std::size_t(1));
+        QCOMPARE(window.moves_label()->text(), QString("Moves: 7"));
+        QCOMPARE(window.score_label()->text(), QString("Score: 40"));
         QVERIFY(!QFile::exists(common::SCORE_FILE));
         QVERIFY(!QFile::exists("moves.csv"));
     }
@@ -416,19 +437,19 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, stays);
         Doublix window;
-        window.game.set_board(board_from(board));
+        set_board(window, board);
         QTest::keyClick(&window, Qt::Key_H);
-        QVERIFY(window.hint_label->isVisible());
+        QVERIFY(window.hint_label()->isVisible());
         QTest::keyClick(&window, Qt::Key(key));
-        QCOMPARE(window.hint_label->isVisible(), stays);
+        QCOMPARE(window.hint_label()->isVisible(), stays);
     }
 
     void a_new_game_takes_the_hint_away() {
         Doublix window;
         QTest::keyClick(&window, Qt::Key_H);
-        QVERIFY(window.hint_label->isVisible());
+        QVERIFY(window.hint_label()->isVisible());
         click_at(window, RESTART_POINT);
-        QVERIFY(window.hint_label->isHidden());
+        QVERIFY(window.hint_label()->isHidden());
     }
 
     // Ctrl+N is what Restart / Play Again does, in either state; Ctrl+H is no hint.
@@ -443,18 +464,18 @@ private slots:
         if (over) {
             finish_with_key(window, 300, 40, Qt::Key_Left);
         } else {
-            window.game.set_board(board_from("2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0"));
+            set_board(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
             QTest::keyClick(&window, Qt::Key_Left);
-            QCOMPARE(window.game.moves(), 1);
+            QCOMPARE(window.game().moves(), 1);
         }
         QTest::keyClick(&window, Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(window.hint_label->isHidden());
+        QVERIFY(window.hint_label()->isHidden());
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(window.reset_button->text(), QString("Restart"));
-        QCOMPARE(window.moves_label->text(), QString("Moves: 0"));
-        QCOMPARE(window.game.moves(), 0);
-        QCOMPARE(tile_count(window.game.board()), 2);
-        QVERIFY(window.result_label->isHidden());
+        QCOMPARE(window.reset_button()->text(), QString("Restart"));
+        QCOMPARE(window.moves_label()->text(), QString("Moves: 0"));
+        QCOMPARE(window.game().moves(), 0);
+        QCOMPARE(tile_count(window.game().board()), 2);
+        QVERIFY(window.result_label()->isHidden());
         QCOMPARE(score_lines().size(), over ? 1 : 0);
     }
 
@@ -474,25 +495,25 @@ private slots:
     void help_lists_the_keys() {
         QFETCH(int, closing_key);
         Doublix window;
-        window.game.set_board(board_from("0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0"));
+        set_board(window, "0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key_F1);
-        QVERIFY(window.keys->help_overlay()->isVisible());
+        QVERIFY(window.keys()->help_overlay()->isVisible());
         QStringList texts;
-        for (const QLabel* label : window.keys->help_overlay()->findChildren<QLabel*>())
+        for (const QLabel* label : window.keys()->help_overlay()->findChildren<QLabel*>())
             texts << label->text();
         for (const char* keys : {"Arrows  W A S D", "Space", "H", "Ctrl+N", "Ctrl+Q", "F1"})
             QVERIFY2(texts.contains(keys), keys);
 
         for (const auto key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_H})
             QTest::keyClick(&window, key);
-        QCOMPARE(window.game.board()[1][1], 8);
-        QCOMPARE(window.game.moves(), 0);
-        QVERIFY(window.hint_label->isHidden());
+        QCOMPARE(window.game().board()[1][1], 8);
+        QCOMPARE(window.game().moves(), 0);
+        QVERIFY(window.hint_label()->isHidden());
 
         QTest::keyClick(&window, Qt::Key(closing_key));
-        QVERIFY(window.keys->help_overlay()->isHidden());
+        QVERIFY(window.keys()->help_overlay()->isHidden());
         QTest::keyClick(&window, Qt::Key_Left);
-        QCOMPARE(window.game.board()[1][0], 8);
+        QCOMPARE(window.game().board()[1][0], 8);
     }
 
     void tile_colours_data() {
@@ -522,7 +543,7 @@ private slots:
     // and each number drawn in its colour within its tile.
     void the_board_is_drawn_in_place() {
         Doublix window;
-        window.game.set_board(board_from("2 0 0 0 / 0 2048 0 0 / 0 0 0 0 / 0 0 0 16384"));
+        set_board(window, "2 0 0 0 / 0 2048 0 0 / 0 0 0 0 / 0 0 0 16384");
         const QImage image = window.grab().toImage();
         const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
         const QColor background(1, 1, 1);

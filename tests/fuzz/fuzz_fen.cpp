@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the FEN reader. An accepted position must write a FEN that reads back
-// to the same position, and every legal move must have a SAN that names it and must take back cleanly.
+// Feeds arbitrary bytes to the FEN reader. A rejected text must be explained on one short line. An
+// accepted position must write a FEN that reads back to the same position, and every legal move must
+// have a SAN that names it, be named by its coordinates too, and take back cleanly.
 #include "chess/rules/position.h"
+#include "one_line.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     auto position = chess::Position::from_fen(text, &error);
     if (!position) {
-        if (error.empty())
+        if (!is_one_short_line(error))
             std::abort();
         return 0;
     }
@@ -23,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string san = position->san(move);
         const auto named = position->parse_san(san);
         if (san.empty() || !named || !(*named == move))
+            std::abort();
+        const auto coordinates = position->parse_san(move.uci());
+        if (!coordinates || !(*coordinates == move))
             std::abort();
         if (!position->push(move))
             std::abort();

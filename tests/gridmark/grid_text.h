@@ -1,38 +1,48 @@
 #pragma once
 
+// Test fixtures write a board in the engine's text form, "XO. .X. ..O": nine cells row by row, X a
+// cross, O a nought, '.' empty; spaces separate the rows.
+
 #include "gridmark/board.h"
 #include "gridmark/game.h"
 
 #include <QString>
+#include <QtTest>
 
-// Test fixtures write a board as "XO. .X. ..O": nine cells row by row, X a cross, O a nought,
-// '.' empty; spaces are ignored.
-inline gridmark::Board::Grid grid_from(const QString& text) {
-    gridmark::Board::Grid grid;
-    int i = 0;
-    for (QChar ch : text) {
-        if (ch == ' ')
-            continue;
-        Q_ASSERT(i < 9);
-        grid[i / 3][i % 3] = ch == 'X' ? gridmark::CROSS : ch == 'O' ? gridmark::NOUGHT : gridmark::EMPTY;
-        ++i;
+namespace gridmark {
+
+// A board as a failed comparison prints it.
+inline char* toString(const Board& board) {
+    return QTest::toString(QString::fromStdString(board.to_string()));
+}
+
+} // namespace gridmark
+
+// A board from its text; a text that is no board fails the test and gives an empty board.
+inline gridmark::Board board_from(const QString& text) {
+    const auto board = gridmark::Board::from_string(text.toStdString());
+    if (!board) {
+        QTest::qFail(qPrintable("bad board fixture: " + text), __FILE__, __LINE__);
+        return {};
     }
-    Q_ASSERT(i == 9);
-    return grid;
+    return *board;
+}
+
+inline gridmark::Board::Grid grid_from(const QString& text) {
+    return board_from(text).grid();
 }
 
 inline QString text_of(const gridmark::Board::Grid& grid) {
-    QString out;
-    for (int r = 0; r < 3; ++r) {
-        if (r > 0)
-            out += ' ';
-        for (int c = 0; c < 3; ++c)
-            out += grid[r][c] == gridmark::CROSS ? 'X' : grid[r][c] == gridmark::NOUGHT ? 'O' : '.';
-    }
-    return out;
+    return QString::fromStdString(gridmark::Board(grid).to_string());
 }
 
-// A game standing at a position a game can reach; the counts of marks say whose turn it is.
+// A game standing at a position a game can reach; the counts of marks say whose turn it is. A
+// position no game reaches fails the test and gives a new game.
 inline gridmark::Game game_from(const QString& text) {
-    return gridmark::Game::from_board(gridmark::Board(grid_from(text))).value();
+    const auto game = gridmark::Game::from_board(board_from(text));
+    if (!game) {
+        QTest::qFail(qPrintable("no game reaches " + text), __FILE__, __LINE__);
+        return {};
+    }
+    return *game;
 }

@@ -13,10 +13,6 @@ using gridmark::Level;
 
 namespace {
 
-Board board_from(const QString& text) {
-    return Board(grid_from(text));
-}
-
 Level level_of(const QString& text) {
     const auto level = gridmark::parse_level(text.toStdString());
     Q_ASSERT(level);
@@ -54,6 +50,51 @@ private slots:
         QVERIFY(!b.winning_line());
         QCOMPARE(highlight_of(b), QString("... ... ..."));
         QCOMPARE(gridmark::Game().turn(), gridmark::CROSS);
+    }
+
+    // The text form: nine cells of '.', 'X' and 'O', separated as a writer likes; written back as
+    // three words.
+    void text_form_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written"); // empty: no board
+        QTest::newRow("rows as words") << "XO. .X. ..O"
+                                       << "XO. .X. ..O";
+        QTest::newRow("one word") << "XO..X...O"
+                                  << "XO. .X. ..O";
+        QTest::newRow("slashes and lines") << "XO./.X.\n..O"
+                                           << "XO. .X. ..O";
+        QTest::newRow("empty board") << "... ... ..."
+                                     << "... ... ...";
+        QTest::newRow("eight cells") << "XO. .X. .."
+                                     << "";
+        QTest::newRow("ten cells") << "XO. .X. ..O."
+                                   << "";
+        QTest::newRow("a lower-case cross") << "xO. .X. ..O"
+                                            << "";
+        QTest::newRow("a zero") << "XO0 .X. ..O"
+                                << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void text_form() {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        const auto board = Board::from_string(text.toStdString());
+        QCOMPARE(board.has_value(), !written.isEmpty());
+        if (!board)
+            return;
+        QCOMPARE(QString::fromStdString(board->to_string()), written);
+        QCOMPARE(Board::from_string(board->to_string()), board);
+    }
+
+    void text_form_holds_the_marks() {
+        const auto board = Board::from_string("XO. .X. ..O");
+        QVERIFY(board);
+        QCOMPARE(board->at({0, 0}), gridmark::CROSS);
+        QCOMPARE(board->at({0, 1}), gridmark::NOUGHT);
+        QCOMPARE(board->at({1, 1}), gridmark::CROSS);
+        QCOMPARE(board->at({2, 2}), gridmark::NOUGHT);
+        QCOMPARE(board->get_possible_moves().size(), std::size_t(5));
     }
 
     void possible_moves_skip_occupied_cells() {

@@ -358,38 +358,6 @@ private slots:
             QCOMPARE(game.turn(), gridmark::CROSS);
     }
 
-    // A hint is the Hard rules' cell for the side to move: for O as the bot plays, for X on the
-    // board with the marks swapped.
-    void hint_cell_data() {
-        QTest::addColumn<QString>("grid");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("X opens: centre") << "... ... ..."
-                                         << "(1,1)";
-        QTest::newRow("X: own win before the block") << "XX. OO. ..."
-                                                     << "(0,2)";
-        QTest::newRow("X: block") << "XO. .O. ..X"
-                                  << "(2,1)";
-        QTest::newRow("X: first free corner") << "X.. .O. ..."
-                                              << "(0,2)";
-        QTest::newRow("O: own win before the block") << "XX. OO. X.."
-                                                     << "(1,2)";
-        QTest::newRow("O: block") << "XX. .O. ..."
-                                  << "(0,2)";
-        QTest::newRow("won: none") << "XXX OO. ..."
-                                   << "none";
-        QTest::newRow("drawn: none") << "XOX XOO OXX"
-                                     << "none";
-    }
-    void hint_cell() {
-        QFETCH(QString, grid);
-        QFETCH(QString, expected);
-        const Game game = game_from(grid);
-        QCOMPARE(cell_text(gridmark::hint_cell(game, random)), expected);
-        // The Hard rules never reach their random step while a cell is empty.
-        common::Random untouched(6);
-        QCOMPARE(random.uniform_int(0, 1 << 30), untouched.uniform_int(0, 1 << 30));
-    }
-
     // The bot has the move only in a computer level, with O to move in a game still being played.
     void bot_to_move_data() {
         QTest::addColumn<QString>("grid");

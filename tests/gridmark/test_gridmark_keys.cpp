@@ -1,6 +1,7 @@
 #include "common/game_keys.h"
 #include "common/random.h"
 #include "gridmark/bot.h"
+#include "gridmark/perfect.h"
 #include "window_fixture.h"
 
 #include <QKeySequence>
@@ -11,8 +12,8 @@
 namespace {
 
 // Runs steps written as words: a key as QKeySequence spells it ("7", "Right", "Return", "Ctrl+Z",
-// "Num+5"), sent to `target` (the window when none is given), or "reply" for the bot's reply timer
-// firing.
+// "Num+5"), sent to `target` (the window when none is given), or "reply" for the next of the bot's
+// reply timers firing.
 void run_steps(Gridmark& w, const QString& steps, QWidget* target = nullptr) {
     for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
         if (step == "reply") {
@@ -94,73 +95,86 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("cursor");
-        QTest::addColumn<int>("replies");
+        QTest::addColumn<QString>("answered"); // the grid once the next reply has come
 
         QTest::newRow("first arrow shows the outline on the centre") << "Local"
                                                                      << "... ... ..."
                                                                      << "Left"
                                                                      << "... ... ..."
-                                                                     << "(1,1)" << 0;
+                                                                     << "(1,1)"
+                                                                     << "... ... ...";
         QTest::newRow("arrows then Return") << "Local"
                                             << "... ... ..."
                                             << "Left Right Right Return"
                                             << "... ..X ..."
-                                            << "(1,2)" << 0;
+                                            << "(1,2)"
+                                            << "... ..X ...";
         QTest::newRow("the outline stops at the edges") << "Local"
                                                         << "... ... ..."
                                                         << "Up Up Up Up Left Left Left Space"
                                                         << "X.. ... ..."
-                                                        << "(0,0)" << 0;
+                                                        << "(0,0)"
+                                                        << "X.. ... ...";
         QTest::newRow("Enter places too") << "Local"
                                           << "... ... ..."
                                           << "Down Down Down Enter"
                                           << "... ... .X."
-                                          << "(2,1)" << 0;
+                                          << "(2,1)"
+                                          << "... ... .X.";
         QTest::newRow("Return before any arrow places nothing") << "Local"
                                                                 << "... ... ..."
                                                                 << "Return Space Enter"
                                                                 << "... ... ..."
-                                                                << "none" << 0;
+                                                                << "none"
+                                                                << "... ... ...";
         QTest::newRow("marks alternate between two people") << "Local"
                                                             << "... ... ..."
                                                             << "5 7 Up Return"
                                                             << "O.. .X. ..."
-                                                            << "(1,1)" << 0;
+                                                            << "(1,1)"
+                                                            << "O.. .X. ...";
         QTest::newRow("taken cell: refused") << "Local"
                                              << "X.. ... ..."
                                              << "7 Right Space"
                                              << "X.. .O. ..."
-                                             << "(1,1)" << 0;
+                                             << "(1,1)"
+                                             << "X.. .O. ...";
         QTest::newRow("after a win: refused") << "Local"
                                               << "XXX OO. ..."
                                               << "9 Up Space"
                                               << "XXX OO. ..."
-                                              << "(1,1)" << 0;
+                                              << "(1,1)"
+                                              << "XXX OO. ...";
         QTest::newRow("computer level: a mark asks for the reply") << "Hard"
                                                                    << "... ... ..."
                                                                    << "5"
                                                                    << "... .X. ..."
-                                                                   << "none" << 1;
-        QTest::newRow("computer level: no mark for O, no second reply") << "Hard"
-                                                                        << "... ... ..."
-                                                                        << "5 7 Left Return"
-                                                                        << "... .X. ..."
-                                                                        << "(1,1)" << 1;
-        QTest::newRow("computer level: a refused key asks for no reply") << "Hard"
-                                                                         << "X.. .O. ..."
-                                                                         << "7 5 Left Space"
-                                                                         << "X.. .O. ..."
-                                                                         << "(1,1)" << 0;
+                                                                   << "none"
+                                                                   << "O.. .X. ...";
+        QTest::newRow("computer level: no mark for O") << "Hard"
+                                                       << "... ... ..."
+                                                       << "5 7 Left Return"
+                                                       << "... .X. ..."
+                                                       << "(1,1)"
+                                                       << "O.. .X. ...";
+        QTest::newRow("computer level: a refused key places nothing") << "Hard"
+                                                                      << "X.. .O. ..."
+                                                                      << "7 5 Left Space"
+                                                                      << "X.. .O. ..."
+                                                                      << "(1,1)"
+                                                                      << "X.. .O. ...";
         QTest::newRow("computer level: the reply comes, then the next mark") << "Hard"
                                                                              << "... ... ..."
                                                                              << "7 reply 3"
                                                                              << "X.. .O. ..X"
-                                                                             << "none" << 1;
-        QTest::newRow("computer level: a winning cross still asks for a reply") << "Hard"
-                                                                                << "XX. OO. ..."
-                                                                                << "9"
-                                                                                << "XXX OO. ..."
-                                                                                << "none" << 1;
+                                                                             << "none"
+                                                                             << "X.O .O. ..X";
+        QTest::newRow("computer level: a reply after a winning cross") << "Hard"
+                                                                       << "XX. OO. ..."
+                                                                       << "9"
+                                                                       << "XXX OO. ..."
+                                                                       << "none"
+                                                                       << "XXX OO. ...";
     }
     void keys_play_as_presses_do() {
         QFETCH(QString, level);
@@ -168,25 +182,26 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QString, grid);
         QFETCH(QString, cursor);
-        QFETCH(int, replies);
+        QFETCH(QString, answered);
         Gridmark w;
         start_game(w, level);
         set_grid(w, start);
         run_steps(w, steps);
         QCOMPARE(grid_of(w), grid);
         QCOMPARE(cell_text(w.key_cursor()), cursor);
-        QCOMPARE(w.pending_replies(), replies);
+        run_steps(w, "reply");
+        QCOMPARE(grid_of(w), answered);
     }
 
     // Space and Return belong to the game even when the button clicked last has the focus.
     void keys_reach_the_game_past_a_focused_button() {
         Gridmark w;
         start_game(w, "Local");
-        QTest::mouseClick(w.reset_button, Qt::LeftButton);
-        w.reset_button->setFocus();
-        run_steps(w, "Right Space Down Return", w.reset_button);
+        QTest::mouseClick(w.reset_button(), Qt::LeftButton);
+        w.reset_button()->setFocus();
+        run_steps(w, "Right Space Down Return", w.reset_button());
         QCOMPARE(grid_of(w), QString("... .X. .O."));
-        QCOMPARE(w.reset_button->text(), QString("Restart"));
+        QCOMPARE(w.reset_button()->text(), QString("Restart"));
     }
 
     void keys_under_the_start_menu_leave_the_game_alone() {
@@ -195,7 +210,7 @@ private slots:
         QCOMPARE(grid_of(w), QString("... ... ..."));
         QVERIFY(!w.key_cursor());
         QVERIFY(!w.hint());
-        QVERIFY(w.menu_screen()->isVisible());
+        QVERIFY(w.menu()->screen()->isVisible());
     }
 
     void undo_data() {
@@ -204,69 +219,81 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<int>("live_replies"); // replies still on their way that will act
+        QTest::addColumn<QString>("answered"); // the grid once the next reply has come
 
         QTest::newRow("two people: one mark back") << "Local"
                                                    << "... ... ..."
                                                    << "7 5 Ctrl+Z"
                                                    << "X.. ... ..."
-                                                   << "" << 0;
+                                                   << ""
+                                                   << "X.. ... ...";
         QTest::newRow("two people: back to the start") << "Local"
                                                        << "... ... ..."
                                                        << "7 5 Ctrl+Z Ctrl+Z Ctrl+Z"
                                                        << "... ... ..."
-                                                       << "" << 0;
+                                                       << ""
+                                                       << "... ... ...";
         QTest::newRow("nothing to undo") << "Local"
                                          << "... ... ..."
                                          << "Ctrl+Z"
                                          << "... ... ..."
-                                         << "" << 0;
+                                         << ""
+                                         << "... ... ...";
         QTest::newRow("two people: a win is taken back") << "Local"
                                                          << "XX. OO. ..."
                                                          << "9 Ctrl+Z"
                                                          << "XX. OO. ..."
-                                                         << "" << 0;
+                                                         << ""
+                                                         << "XX. OO. ...";
         QTest::newRow("two people: a draw is taken back") << "Local"
                                                           << "XOX XOO OX."
                                                           << "3 Ctrl+Z"
                                                           << "XOX XOO OX."
-                                                          << "" << 0;
+                                                          << ""
+                                                          << "XOX XOO OX.";
         QTest::newRow("computer: the reply and the mark before it") << "Hard"
                                                                     << "... ... ..."
                                                                     << "7 reply Ctrl+Z"
                                                                     << "... ... ..."
-                                                                    << "" << 0;
+                                                                    << ""
+                                                                    << "... ... ...";
         QTest::newRow("computer: a pending reply is dropped") << "Hard"
                                                               << "... ... ..."
                                                               << "7 Ctrl+Z reply"
                                                               << "... ... ..."
-                                                              << "" << 0;
+                                                              << ""
+                                                              << "... ... ...";
         // The dropped reply must not answer the new cross early; the new cross's own reply does.
         QTest::newRow("computer: a dropped reply does not answer the next mark") << "Hard"
                                                                                  << "... ... ..."
                                                                                  << "7 Ctrl+Z 3 reply"
                                                                                  << "... ... ..X"
-                                                                                 << "" << 1;
+                                                                                 << ""
+                                                                                 << "... .O. ..X";
         QTest::newRow("computer: the next mark gets its own reply") << "Hard"
                                                                     << "... ... ..."
                                                                     << "7 Ctrl+Z 3 reply reply"
                                                                     << "... .O. ..X"
-                                                                    << "" << 0;
+                                                                    << ""
+                                                                    << "... .O. ..X";
         QTest::newRow("computer: a winning cross alone") << "Hard"
                                                          << "XX. OO. ..."
                                                          << "9 Ctrl+Z reply"
                                                          << "XX. OO. ..."
-                                                         << "" << 0;
+                                                         << ""
+                                                         << "XX. OO. ...";
         QTest::newRow("computer: the bot's win and the cross before it") << "Medium"
                                                                          << "XX. OO. X.."
                                                                          << "reply Ctrl+Z"
                                                                          << "XX. OO. ..."
-                                                                         << "" << 0;
+                                                                         << ""
+                                                                         << "XX. OO. ...";
         QTest::newRow("computer: a result stays without undo") << "Medium"
                                                                << "XX. OO. X.."
                                                                << "reply"
                                                                << "XX. OOO X.."
-                                                               << "O Wins!" << 0;
+                                                               << "O Wins!"
+                                                               << "XX. OOO X..";
     }
     void undo() {
         QFETCH(QString, level);
@@ -274,18 +301,19 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QString, grid);
         QFETCH(QString, result);
-        QFETCH(int, live_replies);
+        QFETCH(QString, answered);
         Gridmark w;
         start_game(w, level);
         set_grid(w, start);
         run_steps(w, steps);
         QCOMPARE(grid_of(w), grid);
-        QCOMPARE(w.result_label->text(), result);
-        QCOMPARE(w.reset_button->text(), result.isEmpty() ? QString("Restart") : QString("Play Again"));
-        QCOMPARE(w.pending_replies() - w.dropped_replies(), live_replies);
+        QCOMPARE(w.result_label()->text(), result);
+        QCOMPARE(w.reset_button()->text(), result.isEmpty() ? QString("Restart") : QString("Play Again"));
         // Against the computer an undo always hands the move back to the person.
         if (level != "Local" && steps.endsWith("Ctrl+Z"))
             QCOMPARE(w.game().turn(), gridmark::CROSS);
+        run_steps(w, "reply");
+        QCOMPARE(grid_of(w), answered);
     }
 
     void undo_leaves_the_game_playable() {
@@ -298,7 +326,7 @@ private slots:
         QCOMPARE(grid_of(w), QString("XX. OO. ..X"));
         run_steps(w, "reply reply");
         QCOMPARE(grid_of(w), QString("XX. OOO ..X"));
-        QCOMPARE(w.result_label->text(), QString("O Wins!"));
+        QCOMPARE(w.result_label()->text(), QString("O Wins!"));
     }
 
     void hint_is_the_engines_choice_data() {
@@ -342,13 +370,10 @@ private slots:
         set_grid(w, start);
         run_steps(w, "H");
         QCOMPARE(cell_text(w.hint()), hint);
-        if (!w.game().bot_to_move(w.level())) {
-            common::Random random(1);
-            QCOMPARE(cell_text(w.hint()), cell_text(gridmark::hint_cell(w.game(), random)));
-        }
-        // A hint places nothing and asks for no reply.
+        if (!w.game().bot_to_move(w.level()))
+            QCOMPARE(cell_text(w.hint()), cell_text(gridmark::perfect_cell(w.game())));
+        // A hint places nothing.
         QCOMPARE(grid_of(w), start);
-        QCOMPARE(w.pending_replies(), 0);
     }
 
     void hint_lasts_until_the_next_move_data() {
@@ -403,14 +428,14 @@ private slots:
         start_game(w, "Local");
         set_grid(w, "XX. OO. ...");
         run_steps(w, "9");
-        QCOMPARE(w.reset_button->text(), QString("Play Again"));
+        QCOMPARE(w.reset_button()->text(), QString("Play Again"));
         run_steps(w, "Ctrl+N");
         QCOMPARE(grid_of(w), QString("... ... ..."));
-        QCOMPARE(w.result_label->text(), QString());
-        QCOMPARE(w.reset_button->text(), QString("Restart"));
+        QCOMPARE(w.result_label()->text(), QString());
+        QCOMPARE(w.reset_button()->text(), QString("Restart"));
 
         run_steps(w, "5");
-        w.reset_button->hide();
+        w.reset_button()->hide();
         run_steps(w, "Ctrl+N"); // only while the button shows
         QCOMPARE(grid_of(w), QString("... .X. ..."));
     }

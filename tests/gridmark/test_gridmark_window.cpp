@@ -34,20 +34,21 @@ private slots:
         QCOMPARE(w.game().turn(), gridmark::CROSS);
         QVERIFY(!won(w));
 
-        QCOMPARE(w.reset_button->text(), QString("Restart"));
-        QCOMPARE(w.reset_button->geometry(), QRect(338, 20, 150, 55));
-        QCOMPARE(w.menu_button()->text(), QString("Menu"));
-        QCOMPARE(w.menu_button()->geometry(), QRect(538, 20, 150, 55));
-        QCOMPARE(w.result_label->geometry(), QRect(362, 712, 300, 50));
-        QCOMPARE(w.result_label->text(), QString());
+        QCOMPARE(w.reset_button()->text(), QString("Restart"));
+        QCOMPARE(w.reset_button()->geometry(), QRect(338, 20, 150, 55));
+        QCOMPARE(w.menu()->menu_button()->text(), QString("Menu"));
+        QCOMPARE(w.menu()->menu_button()->geometry(), QRect(538, 20, 150, 55));
+        QCOMPARE(w.result_label()->geometry(), QRect(362, 712, 300, 50));
+        QCOMPARE(w.result_label()->text(), QString());
 
-        QVERIFY(w.menu_screen()->isVisible());
-        QCOMPARE(w.menu_screen()->geometry(), QRect(0, 0, 1024, 768));
+        QVERIFY(w.menu()->screen()->isVisible());
+        QCOMPARE(w.menu()->screen()->geometry(), QRect(0, 0, 1024, 768));
         // The overlay lies above every other child, the buttons and the result line included.
-        for (QWidget* child : {static_cast<QWidget*>(w.reset_button), static_cast<QWidget*>(w.menu_button()),
-                               static_cast<QWidget*>(w.result_label)}) {
+        for (QWidget* child :
+             {static_cast<QWidget*>(w.reset_button()), static_cast<QWidget*>(w.menu()->menu_button()),
+              static_cast<QWidget*>(w.result_label())}) {
             QWidget* top = w.childAt(child->geometry().center());
-            QVERIFY(top == w.menu_screen() || w.menu_screen()->isAncestorOf(top));
+            QVERIFY(top == w.menu()->screen() || w.menu()->screen()->isAncestorOf(top));
         }
         QVERIFY(menu_entry(w, "Play") && menu_entry(w, "Select Difficulty") && menu_entry(w, "Exit"));
     }
@@ -64,14 +65,13 @@ private slots:
 
     void start_menu_swallows_presses() {
         Gridmark w;
-        w.set_difficulty("Medium");
+        w.menu()->choose("Medium");
         // Beside the title and below the buttons: the overlay's background over cells and the
         // result line.
         press_at(w, centre_of(0, 0));
         press_at(w, centre_of(2, 2));
         press_at(w, {300, 740});
         QCOMPARE(grid_of(w), QString("... ... ..."));
-        QCOMPARE(w.pending_replies(), 0);
     }
 
     void play_uncovers_the_game_and_menu_resets_it() {
@@ -79,12 +79,12 @@ private slots:
         start_game(w, "Local");
         press_at(w, centre_of(0, 0));
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
-        w.menu_screen()->show();
-        w.toggle_menu(); // "Play" again: the game is left as it was
+        w.menu()->screen()->show();
+        w.menu()->toggle(); // "Play" again: the game is left as it was
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
 
-        QTest::mouseClick(w.menu_button(), Qt::LeftButton);
-        QVERIFY(w.menu_screen()->isVisible());
+        QTest::mouseClick(w.menu()->menu_button(), Qt::LeftButton);
+        QVERIFY(w.menu()->screen()->isVisible());
         QCOMPARE(grid_of(w), QString("... ... ..."));
         QCOMPARE(w.game().turn(), gridmark::CROSS);
     }
@@ -132,22 +132,22 @@ private slots:
         fixtures::Language chosen(language);
         QVERIFY(chosen.as_expected());
         Gridmark w;
-        QCOMPARE(w.reset_button->text(), texts[0]);
-        QCOMPARE(w.menu_button()->text(), texts[1]);
+        QCOMPARE(w.reset_button()->text(), texts[0]);
+        QCOMPARE(w.menu()->menu_button()->text(), texts[1]);
         QVERIFY2(menu_entry(w, texts[2]), qPrintable(texts[2]));
         QVERIFY2(menu_entry(w, texts[3]), qPrintable(texts[3]));
-        w.set_difficulty("Local");
-        w.toggle_menu();
+        w.menu()->choose("Local");
+        w.menu()->toggle();
         set_grid(w, "XX. OO. ...");
         press_at(w, centre_of(0, 2));
-        QCOMPARE(w.result_label->text(), texts[4]);
-        QCOMPARE(w.reset_button->text(), texts[5]);
+        QCOMPARE(w.result_label()->text(), texts[4]);
+        QCOMPARE(w.reset_button()->text(), texts[5]);
         // No text is cut off by its button.
-        for (QPushButton* button : {w.reset_button, w.menu_button()})
+        for (QPushButton* button : {w.reset_button(), w.menu()->menu_button()})
             QVERIFY2(fixtures::text_fits(button, button->text(), 8), qPrintable(button->text()));
     }
 
-    void local_play_alternates_marks_and_starts_no_timer() {
+    void local_play_alternates_marks() {
         Gridmark w;
         start_game(w, "Local");
         press_at(w, centre_of(0, 0));
@@ -162,11 +162,12 @@ private slots:
         press_at(w, centre_of(0, 2));
         QCOMPARE(grid_of(w), QString("XXX OO. ..."));
         QVERIFY(won(w));
-        QCOMPARE(w.result_label->text(), QString("X Wins!"));
-        QCOMPARE(w.reset_button->text(), QString("Play Again"));
+        QCOMPARE(w.result_label()->text(), QString("X Wins!"));
+        QCOMPARE(w.reset_button()->text(), QString("Play Again"));
         press_at(w, centre_of(2, 2)); // after a win presses do nothing
         QCOMPARE(grid_of(w), QString("XXX OO. ..."));
-        QCOMPARE(w.pending_replies(), 0);
+        w.make_bot_move(); // nobody answers between two people
+        QCOMPARE(grid_of(w), QString("XXX OO. ..."));
     }
 
     void bot_replies_to_a_cross_and_presses_wait_for_it() {
@@ -174,17 +175,14 @@ private slots:
         start_game(w, "Hard");
         press_at(w, centre_of(0, 0));
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
-        QCOMPARE(w.pending_replies(), 1);
-        // O is to move: the person cannot place the bot's nought, and starts no further reply.
+        // O is to move: the person cannot place the bot's nought.
         press_at(w, centre_of(2, 2));
         press_at(w, {100, 100});
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
-        QCOMPARE(w.pending_replies(), 1);
 
         w.make_bot_move();
         QCOMPARE(grid_of(w), QString("X.. .O. ..."));
         QCOMPARE(w.game().turn(), gridmark::CROSS);
-        QCOMPARE(w.pending_replies(), 0);
         w.make_bot_move(); // a stray reply with X to move does nothing
         QCOMPARE(grid_of(w), QString("X.. .O. ..."));
 
@@ -194,20 +192,20 @@ private slots:
         QCOMPARE(grid_of(w), QString("X.O .O. ..X")); // Hard: first free corner
     }
 
-    void presses_that_place_nothing_still_ask_for_a_reply() {
+    // A press that places nothing still asks for a reply; whichever reply comes first answers the
+    // cross, and the bot never places two noughts in a row.
+    void presses_that_place_nothing_leave_one_answer() {
         Gridmark w;
         start_game(w, "Medium");
         press_at(w, {100, 100});
         press_at(w, centre_of(1, 1));
-        QCOMPARE(w.pending_replies(), 2);
-        w.make_bot_move(); // the off-grid press's reply comes first and answers the cross
+        w.make_bot_move();
         QCOMPARE(grid_of(w).count('O'), 1);
-        w.make_bot_move(); // the cross's own reply finds X to move
+        w.make_bot_move();
         QCOMPARE(grid_of(w).count('O'), 1);
         const QString after_reply = grid_of(w);
         press_at(w, centre_of(1, 1)); // taken
         QCOMPARE(grid_of(w), after_reply);
-        QCOMPARE(w.pending_replies(), 1);
     }
 
     void reply_timer_answers_after_its_delay() {
@@ -216,7 +214,6 @@ private slots:
         press_at(w, centre_of(0, 0));
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
         QTRY_COMPARE_WITH_TIMEOUT(grid_of(w), QString("X.. .O. ..."), 5000);
-        QCOMPARE(w.pending_replies(), 0);
     }
 
     void ninth_mark_data() {
@@ -243,11 +240,12 @@ private slots:
         set_grid(w, grid);
         QCOMPARE(w.game().turn(), gridmark::CROSS);
         press_at(w, last);
-        QCOMPARE(w.result_label->text(), result);
-        QCOMPARE(w.reset_button->text(), QString("Play Again"));
+        QCOMPARE(w.result_label()->text(), result);
+        QCOMPARE(w.reset_button()->text(), QString("Play Again"));
         QCOMPARE(::won(w), won);
         QCOMPARE(w.game().is_winning_square(1, 1), won); // the main diagonal, when won
-        QCOMPARE(w.pending_replies(), 0);                // nowhere left for the bot
+        w.make_bot_move();                               // nowhere left for the bot
+        QCOMPARE(grid_of(w).count('.'), 0);
     }
 
     void winning_cross_gets_no_reply() {
@@ -256,11 +254,11 @@ private slots:
         set_grid(w, "XX. OO. ...");
         press_at(w, centre_of(0, 2));
         QVERIFY(won(w));
-        QCOMPARE(w.result_label->text(), QString("X Wins!"));
+        QCOMPARE(w.result_label()->text(), QString("X Wins!"));
         // The cross's reply was already asked for; when it comes it finds the game over.
         w.make_bot_move();
         QCOMPARE(grid_of(w), QString("XXX OO. ..."));
-        QCOMPARE(w.result_label->text(), QString("X Wins!"));
+        QCOMPARE(w.result_label()->text(), QString("X Wins!"));
     }
 
     void bot_win_ends_the_game() {
@@ -271,19 +269,17 @@ private slots:
         w.make_bot_move();
         QCOMPARE(grid_of(w), QString("XX. OOO X.."));
         QVERIFY(won(w));
-        QCOMPARE(w.result_label->text(), QString("O Wins!"));
-        QCOMPARE(w.reset_button->text(), QString("Play Again"));
+        QCOMPARE(w.result_label()->text(), QString("O Wins!"));
+        QCOMPARE(w.reset_button()->text(), QString("Play Again"));
         press_at(w, centre_of(0, 2)); // X to move, but the game is over
         QCOMPARE(grid_of(w), QString("XX. OOO X.."));
-        QCOMPARE(w.pending_replies(), 0);
     }
 
     void restart_leaves_a_pending_reply_nothing_to_do() {
         Gridmark w;
         start_game(w, "Medium");
         press_at(w, centre_of(1, 1));
-        QCOMPARE(w.pending_replies(), 1);
-        QTest::mouseClick(w.reset_button, Qt::LeftButton);
+        QTest::mouseClick(w.reset_button(), Qt::LeftButton);
         QCOMPARE(grid_of(w), QString("... ... ..."));
         QCOMPARE(w.game().turn(), gridmark::CROSS);
         w.make_bot_move(); // the reply of the cross before Restart
@@ -297,11 +293,11 @@ private slots:
         set_grid(w, "XX. OO. ...");
         press_at(w, centre_of(0, 2));
         QVERIFY(won(w));
-        QTest::mouseClick(w.reset_button, Qt::LeftButton);
+        QTest::mouseClick(w.reset_button(), Qt::LeftButton);
         QVERIFY(!won(w));
         QCOMPARE(grid_of(w), QString("... ... ..."));
-        QCOMPARE(w.reset_button->text(), QString("Restart"));
-        QCOMPARE(w.result_label->text(), QString());
+        QCOMPARE(w.reset_button()->text(), QString("Restart"));
+        QCOMPARE(w.result_label()->text(), QString());
         press_at(w, centre_of(2, 2));
         QCOMPARE(grid_of(w), QString("... ... ..X"));
     }
@@ -319,15 +315,15 @@ private slots:
             has_master = dialog->level_button("Master") != nullptr;
             dialog->level_button("Hard")->click();
         });
-        w.select_difficulty();
+        w.menu()->select_difficulty();
         QCOMPARE(offered, QStringList({"Local", "Easy", "Medium", "Hard"}));
         QVERIFY(!has_master);
         QCOMPARE(level_of(w), QString("Hard"));
-        QVERIFY(w.menu_screen()->isVisible());
+        QVERIFY(w.menu()->screen()->isVisible());
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
 
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-        w.select_difficulty(); // closed without a choice: the level stays
+        w.menu()->select_difficulty(); // closed without a choice: the level stays
         QCOMPARE(level_of(w), QString("Hard"));
     }
 

@@ -7,6 +7,8 @@
 #include "gridmark/Gridmark.h"
 #include "tests/fixtures.h"
 
+#include "common/start_menu.h"
+
 #include <QPushButton>
 #include <QtTest>
 
@@ -18,7 +20,7 @@ inline QPoint centre_of(int row, int col) {
 using fixtures::press_at;
 
 inline QString grid_of(const Gridmark& w) {
-    return text_of(w.game().board().grid());
+    return QString::fromStdString(w.game().board().to_string());
 }
 
 // Sets up a position; the counts of marks say whose turn it is.
@@ -36,7 +38,7 @@ inline QString level_of(const Gridmark& w) {
 }
 
 inline QPushButton* menu_entry(Gridmark& w, const QString& text) {
-    for (auto* button : w.menu_screen()->findChildren<QPushButton*>())
+    for (auto* button : w.menu()->screen()->findChildren<QPushButton*>())
         if (button->text() == text)
             return button;
     return nullptr;
@@ -44,7 +46,7 @@ inline QPushButton* menu_entry(Gridmark& w, const QString& text) {
 
 // Leaves the start menu for the game, at the given level.
 inline void start_game(Gridmark& w, const QString& level) {
-    w.set_difficulty(level);
+    w.menu()->choose(level);
     QTest::mouseClick(menu_entry(w, "Play"), Qt::LeftButton);
-    QVERIFY(w.menu_screen()->isHidden());
+    QVERIFY(w.menu()->screen()->isHidden());
 }

@@ -1,6 +1,6 @@
 #include "common/random.h"
 #include "nudgeboard/game.h"
-#include "nudgeboard/solver.h"
+#include "nudgeboard/search_space.h"
 
 #include <QtTest>
 

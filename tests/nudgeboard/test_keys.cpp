@@ -16,6 +16,11 @@ namespace {
 const Order TEN_BELOW{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 11, 12, 13, 10, 14, 15};
 // The worked case where Solve's weighted search takes 15 moves and 13 suffice.
 const Order FIFTEEN_MOVES{1, 2, 3, 4, 13, 5, 7, 8, 6, 9, 11, 12, 10, 14, 0, 15};
+// 46 moves from the goal: over the quick tables a search of about a million positions, long
+// enough that a second search started beside it is still seen running.
+const Order FORTY_SIX_MOVES{0, 4, 3, 8, 1, 7, 5, 10, 6, 14, 9, 11, 2, 15, 12, 13};
+// One of the positions farthest from the goal: a search over the quick tables runs for many minutes.
+const Order EIGHTY_MOVES{0, 12, 9, 13, 15, 11, 10, 14, 3, 7, 2, 5, 4, 8, 6, 1};
 
 const QColor HINT_COLOUR(255, 217, 102);
 
@@ -23,31 +28,40 @@ const QColor HINT_COLOUR(255, 217, 102);
 // (the path found and not yet played), "won" (start must be the goal), "help" (the key list shows)
 // or "focus on Solve".
 void prepare(Nudgeboard& w, const Order& start, const QString& state, int moves = 0) {
-    w.partition = QUICK_PARTITION;
-    w.game = Game(board_from_order(start), moves);
+    w.set_partition(QUICK_PARTITION);
+    w.start_from(Game(board_from_order(start), moves));
     if (state == "solving") {
         w.display_solution();
         w.wait_for_search();
-        QVERIFY(w.solving);
+        QVERIFY(w.solving());
     } else if (state == "won") {
-        const Cell blank = find_empty_cell(w.game.board());
+        const Cell blank = find_empty_cell(w.game().board());
         click(w, centre_of(blank.row, blank.col));
-        QVERIFY(w.game.won());
+        QVERIFY(w.game().won());
     } else if (state == "help") {
         QTest::keyClick(&w, Qt::Key_F1);
-        QVERIFY(w.keys->help_shown());
+        QVERIFY(w.keys()->help_shown());
     } else if (state == "focus on Solve") {
-        w.solve_button->setFocus();
+        w.solve_button()->setFocus();
     }
 }
 
 QWidget* key_target(Nudgeboard& w, const QString& state) {
-    return state == "focus on Solve" ? static_cast<QWidget*>(w.solve_button) : &w;
+    return state == "focus on Solve" ? static_cast<QWidget*>(w.solve_button()) : &w;
 }
 
 // The colour in the middle of the left edge of a cell's hint mark.
 QColor mark_pixel(Nudgeboard& w, Cell cell) {
     return w.grab().toImage().pixelColor(192 + 160 * cell.col + 10, 60 + 160 * cell.row + 80);
+}
+
+// Lets the search for H and B come to its end without taking its answer in: the answer waits in
+// the window's queue, as it does when a key press comes just before it. False after a minute.
+bool search_ends_unanswered(const Nudgeboard& w) {
+    QDeadlineTimer deadline(60000);
+    while (w.shortest_running() && !deadline.hasExpired())
+        QThread::msleep(1);
+    return !w.shortest_running();
 }
 
 // Where par may show: the margin left of the grid, above its top edge, clear of all text.
@@ -116,13 +130,13 @@ private slots:
         QFETCH(bool, won);
         Nudgeboard w;
         prepare(w, start, state);
-        const bool was_solving = w.solving;
+        const bool was_solving = w.solving();
         QTest::keyClick(key_target(w, state), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(flatten(w.game.board()), after);
-        QCOMPARE(w.game.moves(), after == start ? 0 : 1);
-        QCOMPARE(w.game.won(), won);
-        QCOMPARE(w.reset_button->isHidden(), won);
-        QCOMPARE(w.solving, was_solving);
+        QCOMPARE(flatten(w.game().board()), after);
+        QCOMPARE(w.game().moves(), after == start ? 0 : 1);
+        QCOMPARE(w.game().won(), won);
+        QCOMPARE(w.reset_button()->isHidden(), won);
+        QCOMPARE(w.solving(), was_solving);
     }
 
     void hint_data() {
@@ -143,13 +157,13 @@ private slots:
         QCOMPARE(mark_pixel(w, {row, col}), QColor(100, 100, 100));
         QTest::keyClick(&w, Qt::Key_H);
         w.wait_for_shortest();
-        QCOMPARE(w.hint_cell, std::optional<Cell>(Cell{row, col}));
+        QCOMPARE(w.hint_cell(), std::optional<Cell>(Cell{row, col}));
         const std::optional<Path> path =
             optimal_search(board_from_order(start), *shared_databases(QUICK_PARTITION));
         QVERIFY(path && !path->empty());
         QCOMPARE(path->front(), row * CELL_COUNT + col);
-        QCOMPARE(flatten(w.game.board()), start);
-        QCOMPARE(w.game.moves(), 0);
+        QCOMPARE(flatten(w.game().board()), start);
+        QCOMPARE(w.game().moves(), 0);
         QCOMPARE(mark_pixel(w, {row, col}), HINT_COLOUR);
     }
 
@@ -171,7 +185,7 @@ private slots:
         prepare(w, TWO_FROM_GOAL, "playing");
         QTest::keyClick(&w, Qt::Key_H);
         w.wait_for_shortest();
-        QVERIFY(w.hint_cell.has_value());
+        QVERIFY(w.hint_cell().has_value());
         if (action == "Left")
             QTest::keyClick(&w, Qt::Key_Left);
         else if (action == "Up")
@@ -183,12 +197,12 @@ private slots:
         else if (action == "Ctrl+N")
             QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
         else if (action.startsWith("Solve")) {
-            QTest::mouseClick(w.solve_button, Qt::LeftButton);
+            QTest::mouseClick(w.solve_button(), Qt::LeftButton);
             w.wait_for_search();
             if (action == "Solve and one step")
-                fire(w.solution_timer);
+                playback_tick(w);
         }
-        QCOMPARE(!w.hint_cell.has_value(), clears);
+        QCOMPARE(!w.hint_cell().has_value(), clears);
         QCOMPARE(mark_pixel(w, {3, 2}) == HINT_COLOUR, !clears);
     }
 
@@ -199,8 +213,8 @@ private slots:
         QTest::keyClick(&w, Qt::Key_H);
         QTest::keyClick(&w, Qt::Key_Left);
         w.wait_for_shortest();
-        QVERIFY(!w.hint_cell.has_value());
-        QCOMPARE(flatten(w.game.board()), ONE_FROM_GOAL);
+        QVERIFY(!w.hint_cell().has_value());
+        QCOMPARE(flatten(w.game().board()), ONE_FROM_GOAL);
     }
 
     // H and B are refused where a move is, and with Ctrl: no search starts, nothing shows.
@@ -232,9 +246,9 @@ private slots:
         QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!w.shortest_running());
         w.wait_for_shortest();
-        QVERIFY(!w.hint_cell.has_value());
-        QVERIFY(!w.par.has_value());
-        QCOMPARE(flatten(w.game.board()), start);
+        QVERIFY(!w.hint_cell().has_value());
+        QVERIFY(!w.par().has_value());
+        QCOMPARE(flatten(w.game().board()), start);
     }
 
     void par_data() {
@@ -254,7 +268,7 @@ private slots:
         const QImage before = w.grab().toImage();
         QTest::keyClick(&w, Qt::Key_B);
         w.wait_for_shortest();
-        QCOMPARE(w.par, std::optional<int>(par));
+        QCOMPARE(w.par(), std::optional<int>(par));
         const QRect changed = difference(before, w.grab().toImage());
         QVERIFY(!changed.isEmpty());
         QVERIFY2(PAR_SPACE.contains(changed), qPrintable(QString("par drawn over %1,%2 %3x%4")
@@ -262,9 +276,9 @@ private slots:
                                                              .arg(changed.y())
                                                              .arg(changed.width())
                                                              .arg(changed.height())));
-        QCOMPARE(flatten(w.game.board()), start);
-        QCOMPARE(w.game.moves(), 0);
-        QVERIFY(!w.hint_cell.has_value()); // B shows par alone
+        QCOMPARE(flatten(w.game().board()), start);
+        QCOMPARE(w.game().moves(), 0);
+        QVERIFY(!w.hint_cell().has_value()); // B shows par alone
     }
 
     void par_goes_at_the_next_move() {
@@ -273,14 +287,14 @@ private slots:
         const QImage before = w.grab().toImage();
         QTest::keyClick(&w, Qt::Key_B);
         w.wait_for_shortest();
-        QCOMPARE(w.par, std::optional<int>(2));
+        QCOMPARE(w.par(), std::optional<int>(2));
         QTest::keyClick(&w, Qt::Key_Left);
-        QVERIFY(!w.par.has_value());
+        QVERIFY(!w.par().has_value());
         QVERIFY(!PAR_SPACE.intersects(difference(before, w.grab().toImage())));
         // Asked again, it is the new position's.
         QTest::keyClick(&w, Qt::Key_B);
         w.wait_for_shortest();
-        QCOMPARE(w.par, std::optional<int>(1));
+        QCOMPARE(w.par(), std::optional<int>(1));
     }
 
     // H and B read one shortest solution: the second key needs no search of its own.
@@ -291,28 +305,74 @@ private slots:
         w.wait_for_shortest();
         QTest::keyClick(&w, Qt::Key_B);
         QVERIFY(!w.shortest_running());
-        QCOMPARE(w.par, std::optional<int>(13));
-        QCOMPARE(w.hint_cell, std::optional<Cell>(Cell{3, 1}));
+        QCOMPARE(w.par(), std::optional<int>(13));
+        QCOMPARE(w.hint_cell(), std::optional<Cell>(Cell{3, 1}));
+    }
+
+    // The second of H and B, pressed as the first one's search ends and before its answer is in,
+    // takes that answer: no second search of the position starts, and both show once it is in.
+    void second_key_as_the_search_ends_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("H, then B") << int(Qt::Key_H) << int(Qt::Key_B);
+        QTest::newRow("B, then H") << int(Qt::Key_B) << int(Qt::Key_H);
+    }
+    void second_key_as_the_search_ends() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        Nudgeboard w;
+        prepare(w, FORTY_SIX_MOVES, "playing");
+        QTest::keyClick(&w, Qt::Key(first));
+        QVERIFY(search_ends_unanswered(w));
+        QTest::keyClick(&w, Qt::Key(second));
+        QVERIFY(!w.shortest_running());
+        QVERIFY(!w.hint_cell().has_value());
+        QVERIFY(!w.par().has_value());
+        QCoreApplication::sendPostedEvents(&w, QEvent::MetaCall);
+        const std::optional<Path> path =
+            optimal_search(board_from_order(FORTY_SIX_MOVES), *shared_databases(QUICK_PARTITION));
+        QVERIFY(path && path->size() == 46);
+        QCOMPARE(w.par(), std::optional<int>(46));
+        QCOMPARE(w.hint_cell(),
+                 std::optional<Cell>(Cell{path->front() / CELL_COUNT, path->front() % CELL_COUNT}));
+        QVERIFY(!w.shortest_running());
+    }
+
+    // The answer for a position already left is dropped the moment it comes in, even while the
+    // search for the next position runs: the window never waits for a search.
+    void an_answer_for_a_position_left_waits_for_nothing() {
+        Nudgeboard w;
+        prepare(w, TWO_FROM_GOAL, "playing");
+        QTest::keyClick(&w, Qt::Key_B);
+        QVERIFY(search_ends_unanswered(w));
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+        w.start_from(Game(board_from_order(EIGHTY_MOVES)));
+        QTest::keyClick(&w, Qt::Key_B);
+        QVERIFY(w.shortest_running());
+        QCoreApplication::sendPostedEvents(&w, QEvent::MetaCall);
+        QVERIFY(w.shortest_running());
+        QVERIFY(!w.par().has_value());
+        w.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.shortest_running(), 10000);
     }
 
     void closing_stops_the_shortest_search_data() {
         QTest::addColumn<bool>("full_tables");
         // The full tables take seconds to build, the more so in a debug build: closing stops that.
         QTest::newRow("while the tables build") << true;
-        // The quick tables guide a search of a dealt position poorly: it would run for minutes.
         QTest::newRow("while the search runs") << false;
     }
     void closing_stops_the_shortest_search() {
         QFETCH(bool, full_tables);
         Nudgeboard w;
         if (!full_tables)
-            w.partition = QUICK_PARTITION;
+            prepare(w, EIGHTY_MOVES, "playing");
         QTest::keyClick(&w, Qt::Key_B);
         QVERIFY(w.shortest_running());
         w.close();
         QTRY_VERIFY_WITH_TIMEOUT(!w.shortest_running(), 10000);
         w.wait_for_shortest();
-        QVERIFY(!w.par.has_value());
+        QVERIFY(!w.par().has_value());
         QVERIFY(!w.shortest_running());
     }
 
@@ -332,16 +392,17 @@ private slots:
         QFETCH(QString, state);
         QFETCH(bool, new_game);
         Nudgeboard w;
-        const int moves = 7; // so that a new game shows in the counter
+        // Time and moves, so that a new game shows on the clock and in the counter.
+        clock_ticks(w, 42);
+        const int moves = 7;
         prepare(w, start, state, moves);
-        w.elapsed_time = 4200;
         QTest::keyClick(key_target(w, state), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(w.game.moves(), new_game ? 0 : moves);
-        QCOMPARE(w.elapsed_time, new_game ? 0 : 4200);
-        QCOMPARE(w.solving, state == "solving");
-        QCOMPARE(w.game.won(), state == "won");
+        QCOMPARE(w.game().moves(), new_game ? 0 : moves);
+        QCOMPARE(w.elapsed_time(), new_game ? 0 : 4200);
+        QCOMPARE(w.solving(), state == "solving");
+        QCOMPARE(w.game().won(), state == "won");
         if (new_game)
-            QCOMPARE(flatten(w.game.board()), w.game.deal());
+            QCOMPARE(flatten(w.game().board()), w.game().deal());
     }
 
     void ctrl_q_closes_the_window() {
@@ -360,20 +421,20 @@ private slots:
     void f1_lists_the_keys() {
         QFETCH(QString, closer);
         Nudgeboard w;
-        w.game = Game(board_from_order(TWO_FROM_GOAL));
-        QVERIFY(!w.keys->help_shown());
+        w.start_from(Game(board_from_order(TWO_FROM_GOAL)));
+        QVERIFY(!w.keys()->help_shown());
         QTest::keyClick(&w, Qt::Key_F1);
-        QVERIFY(w.keys->help_shown());
-        QVERIFY(w.keys->help_overlay()->geometry().contains(centre_of(3, 0)));
+        QVERIFY(w.keys()->help_shown());
+        QVERIFY(w.keys()->help_overlay()->geometry().contains(centre_of(3, 0)));
         if (closer == "F1")
             QTest::keyClick(&w, Qt::Key_F1);
         else if (closer == "Escape")
             QTest::keyClick(&w, Qt::Key_Escape);
         else
-            QTest::mouseClick(w.keys->help_overlay(), Qt::LeftButton, Qt::NoModifier, centre_of(3, 0));
-        QVERIFY(!w.keys->help_shown());
+            QTest::mouseClick(w.keys()->help_overlay(), Qt::LeftButton, Qt::NoModifier, centre_of(3, 0));
+        QVERIFY(!w.keys()->help_shown());
         // The click that closed the list played nothing.
-        QCOMPARE(flatten(w.game.board()), TWO_FROM_GOAL);
+        QCOMPARE(flatten(w.game().board()), TWO_FROM_GOAL);
     }
 };
 

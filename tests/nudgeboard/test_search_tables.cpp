@@ -1,4 +1,5 @@
 #include "nudgeboard/search_tables.h"
+#include "nudgeboard/solver.h"
 
 #include <QtTest>
 #include <random>

@@ -3,9 +3,9 @@
 #include "tests/fixtures.h"
 #include "window_fixtures.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -23,17 +23,16 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.windowTitle(), QString("Nudgeboard"));
         QCOMPARE(w.size(), QSize(1024, 768));
-        QVERIFY(is_solvable(w.game.deal()));
-        QCOMPARE(flatten(w.game.board()), w.game.deal());
-        QCOMPARE(w.game.moves(), 0);
-        QCOMPARE(w.elapsed_time, 0);
-        QVERIFY(w.timer->isActive());
-        QCOMPARE(w.timer->interval(), 100);
-        QVERIFY(!w.solution_path.has_value());
-        QCOMPARE(w.reset_button->geometry(), QRect(756, 14, 78, 39));
-        QCOMPARE(w.solve_button->geometry(), QRect(670, 14, 78, 39));
-        QCOMPARE(w.reset_button->text(), QString("Reset"));
-        QCOMPARE(w.solve_button->text(), QString("Solve"));
+        QVERIFY(is_solvable(w.game().deal()));
+        QCOMPARE(flatten(w.game().board()), w.game().deal());
+        QCOMPARE(w.game().moves(), 0);
+        QCOMPARE(w.elapsed_time(), 0);
+        QVERIFY(w.clock_running());
+        QVERIFY(!w.solution_path().has_value());
+        QCOMPARE(w.reset_button()->geometry(), QRect(756, 14, 78, 39));
+        QCOMPARE(w.solve_button()->geometry(), QRect(670, 14, 78, 39));
+        QCOMPARE(w.reset_button()->text(), QString("Reset"));
+        QCOMPARE(w.solve_button()->text(), QString("Solve"));
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(w.pos(), QPoint(int(std::floor((available.width() - 1024) / 2.0)),
                                  int(std::floor((available.height() - 768) / 2.0))));
@@ -41,7 +40,7 @@ private slots:
         // The deal comes from the shared random source.
         common::rng().seed(11);
         Nudgeboard again;
-        QCOMPARE(again.game.deal(), w.game.deal());
+        QCOMPARE(again.game().deal(), w.game().deal());
     }
 
     void clicks_data() {
@@ -61,25 +60,25 @@ private slots:
         QFETCH(int, added);
         QFETCH(Order, after);
         Nudgeboard w;
-        w.game = Game(board_from_order(GOAL), 5);
+        w.start_from(Game(board_from_order(GOAL), 5));
         click(w, centre_of(row, col));
-        QCOMPARE(flatten(w.game.board()), after);
-        QCOMPARE(w.game.moves(), 5 + added);
-        QVERIFY(!w.game.won()); // the goal was there before, but only a slide or the blank runs the test
+        QCOMPARE(flatten(w.game().board()), after);
+        QCOMPARE(w.game().moves(), 5 + added);
+        QVERIFY(!w.game().won()); // the goal was there before, but only a slide or the blank runs the test
     }
 
     void presses_off_the_grid_and_the_cell_edges() {
         Nudgeboard w;
-        w.game = Game(board_from_order(GOAL));
+        w.start_from(Game(board_from_order(GOAL)));
         click(w, {191, 690}); // one pixel left of the bottom row
         click(w, {500, 700}); // one pixel below the grid
-        QCOMPARE(flatten(w.game.board()), GOAL);
+        QCOMPARE(flatten(w.game().board()), GOAL);
         click(w, {192, 699}); // the bottom-left pixel of the grid
-        QCOMPARE(w.game.board()[3][0], 0);
-        QCOMPARE(w.game.moves(), 3);
+        QCOMPARE(w.game().board()[3][0], 0);
+        QCOMPARE(w.game().moves(), 3);
         click(w, {831, 699}); // the bottom-right pixel
-        QCOMPARE(flatten(w.game.board()), GOAL);
-        QCOMPARE(w.game.moves(), 6);
+        QCOMPARE(flatten(w.game().board()), GOAL);
+        QCOMPARE(w.game().moves(), 6);
     }
 
     // A position between pixels lies in the pixel it is in: a fraction left of or above the grid is
@@ -103,26 +102,26 @@ private slots:
         QFETCH(Order, after);
         QFETCH(bool, hand);
         Nudgeboard w;
-        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        w.start_from(Game(board_from_order(TWO_FROM_GOAL)));
         hover(w, at);
         QCOMPARE(w.cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
         press(w, at);
-        QCOMPARE(flatten(w.game.board()), after);
-        QCOMPARE(w.game.moves(), added);
+        QCOMPARE(flatten(w.game().board()), after);
+        QCOMPARE(w.game().moves(), added);
     }
 
     void click_on_the_blank_runs_the_win_test() {
         Nudgeboard w;
-        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        w.start_from(Game(board_from_order(TWO_FROM_GOAL)));
         click(w, centre_of(3, 1));
-        QCOMPARE(flatten(w.game.board()), TWO_FROM_GOAL);
-        QCOMPARE(w.game.moves(), 0);
-        QVERIFY(!w.game.won());
+        QCOMPARE(flatten(w.game().board()), TWO_FROM_GOAL);
+        QCOMPARE(w.game().moves(), 0);
+        QVERIFY(!w.game().won());
 
-        w.game = Game(board_from_order(GOAL));
+        w.start_from(Game(board_from_order(GOAL)));
         click(w, centre_of(3, 3));
-        QCOMPARE(w.game.moves(), 0);
-        QVERIFY(w.game.won());
+        QCOMPARE(w.game().moves(), 0);
+        QVERIFY(w.game().won());
     }
 
     // The player's language reaches every text of the window; without a catalogue, English as written.
@@ -140,70 +139,96 @@ private slots:
         fixtures::Language chosen(language);
         QVERIFY(chosen.as_expected());
         Nudgeboard w;
-        QCOMPARE(w.reset_button->text(), texts[0]);
-        QCOMPARE(w.solve_button->text(), texts[1]);
+        QCOMPARE(w.reset_button()->text(), texts[0]);
+        QCOMPARE(w.solve_button()->text(), texts[1]);
         QCOMPARE(w.win_text().section(QLatin1Char('\n'), 0, 0), texts[2]);
-        QVERIFY(w.win_text().contains(QString::number(w.game.moves())));
+        QVERIFY(w.win_text().contains(QString::number(w.game().moves())));
         // No text is cut off by its button.
-        for (QPushButton* button : {w.reset_button, w.solve_button})
+        for (QPushButton* button : {w.reset_button(), w.solve_button()})
             QVERIFY2(fixtures::text_fits(button, button->text(), 4), qPrintable(button->text()));
     }
 
     void win_shows_the_overlay_and_freezes_the_clock() {
         Nudgeboard w;
-        w.game = Game(board_from_order(TWO_FROM_GOAL), 40);
-        w.elapsed_time = 12300;
+        w.start_from(Game(board_from_order(TWO_FROM_GOAL), 40));
+        clock_ticks(w, 123);
         click(w, centre_of(3, 3));
-        QVERIFY(w.game.won());
-        QCOMPARE(w.game.moves(), 42);
-        QVERIFY(w.reset_button->isHidden());
-        QVERIFY(w.solve_button->isHidden());
+        QVERIFY(w.game().won());
+        QCOMPARE(w.game().moves(), 42);
+        QVERIFY(w.reset_button()->isHidden());
+        QVERIFY(w.solve_button()->isHidden());
         QCOMPARE(w.win_text(), QString("CONGRATULATIONS \n\n You solved the puzzle in 12 seconds \n using 42 "
                                        "moves! \n\n Click anywhere to play again."));
 
         const QImage shot = w.grab().toImage();
         QCOMPARE(shot.pixelColor(5, 5), QColor(128, 128, 128));
         QCOMPARE(shot.pixelColor(1000, 740), QColor(128, 128, 128));
-        QVERIFY(!w.timer->isActive());
-        QCOMPARE(w.elapsed_time, 12300);
+        QVERIFY(!w.clock_running());
+        QCOMPARE(w.elapsed_time(), 12300);
     }
 
     void click_after_a_win_starts_a_new_game() {
         Nudgeboard w;
-        w.game = Game(board_from_order(GOAL));
+        w.start_from(Game(board_from_order(GOAL)));
+        clock_ticks(w, 50);
         click(w, centre_of(3, 3));
         w.grab();
-        QVERIFY(w.game.won());
-        w.elapsed_time = 5000;
+        QVERIFY(w.game().won());
+        QCOMPARE(w.elapsed_time(), 5000);
 
         click(w, {790, 30}); // where Reset was
-        QVERIFY(!w.game.won());
-        QCOMPARE(w.game.moves(), 0);
-        QCOMPARE(w.elapsed_time, 0);
-        QVERIFY(w.timer->isActive());
-        QVERIFY(is_solvable(w.game.deal()));
-        QCOMPARE(flatten(w.game.board()), w.game.deal());
-        QVERIFY(w.reset_button->isVisible());
-        QVERIFY(w.solve_button->isVisible());
-        QCOMPARE(w.solution_path, std::optional<Path>(Path{}));
+        QVERIFY(!w.game().won());
+        QCOMPARE(w.game().moves(), 0);
+        QCOMPARE(w.elapsed_time(), 0);
+        QVERIFY(w.clock_running());
+        QVERIFY(is_solvable(w.game().deal()));
+        QCOMPARE(flatten(w.game().board()), w.game().deal());
+        QVERIFY(w.reset_button()->isVisible());
+        QVERIFY(w.solve_button()->isVisible());
+        QCOMPARE(w.solution_path(), std::optional<Path>(Path{}));
     }
 
     void reset_deals_again() {
         Nudgeboard w;
-        w.game = Game(w.game.board(), 7);
-        w.elapsed_time = 2500;
-        QTest::mouseClick(w.reset_button, Qt::LeftButton);
-        QCOMPARE(w.game.moves(), 0);
-        QCOMPARE(w.elapsed_time, 0);
-        QCOMPARE(flatten(w.game.board()), w.game.deal());
-        QVERIFY(is_solvable(w.game.deal()));
+        w.start_from(Game(w.game().board(), 7));
+        clock_ticks(w, 25);
+        QCOMPARE(w.elapsed_time(), 2500);
+        QTest::mouseClick(w.reset_button(), Qt::LeftButton);
+        QCOMPARE(w.game().moves(), 0);
+        QCOMPARE(w.elapsed_time(), 0);
+        QCOMPARE(flatten(w.game().board()), w.game().deal());
+        QVERIFY(is_solvable(w.game().deal()));
     }
 
     void clock_counts_ticks() {
         Nudgeboard w;
-        fire(w.timer);
-        fire(w.timer);
-        QCOMPARE(w.elapsed_time, 200);
+        clock_ticks(w, 2);
+        QCOMPARE(w.elapsed_time(), 200);
+    }
+
+    // Left alone, the clock counts by itself, and never ahead of the time that has passed (Qt may
+    // fire a timer a little early, up to 5 %, which the margin allows for).
+    void the_clock_runs_by_itself() {
+        QElapsedTimer passed;
+        passed.start();
+        Nudgeboard w;
+        QTRY_VERIFY_WITH_TIMEOUT(w.elapsed_time() >= 300, 10000);
+        QVERIFY2(w.elapsed_time() * 9 / 10 <= passed.elapsed(),
+                 qPrintable(QString("%1 ms counted in %2 ms").arg(w.elapsed_time()).arg(passed.elapsed())));
+    }
+
+    // Left alone, Solve plays its path out and wins, one move per tick and never faster.
+    void solve_plays_by_itself() {
+        Nudgeboard w;
+        w.start_from(Game(board_from_order(TWO_FROM_GOAL)));
+        w.display_solution();
+        w.wait_for_search();
+        QElapsedTimer passed;
+        passed.start();
+        QTRY_VERIFY_WITH_TIMEOUT(w.game().won(), 20000);
+        QCOMPARE(w.game().moves(), 2);
+        // Two moves, and the win test a tick after the last one: three ticks of 600 ms.
+        QVERIFY2(passed.elapsed() >= 3 * 600 * 9 / 10, qPrintable(QString::number(passed.elapsed())));
     }
 
     // Solve in one game after another: every playback tick makes exactly one move, clicks and
@@ -211,55 +236,72 @@ private slots:
     void solve_plays_one_move_per_tick() {
         Nudgeboard w;
         for (int round = 0; round < 3; ++round) {
-            w.game = Game(board_from_order(TWO_FROM_GOAL));
-            QTest::mouseClick(w.solve_button, Qt::LeftButton);
-            QVERIFY(w.solving);
-            QVERIFY(!w.solve_button->isEnabled());
-            QVERIFY(!w.reset_button->isEnabled());
+            w.start_from(Game(board_from_order(TWO_FROM_GOAL)));
+            QTest::mouseClick(w.solve_button(), Qt::LeftButton);
+            QVERIFY(w.solving());
+            QVERIFY(!w.solve_button()->isEnabled());
+            QVERIFY(!w.reset_button()->isEnabled());
             w.wait_for_search();
-            QCOMPARE(w.solution_path, std::optional<Path>(Path{14, 15}));
-            QVERIFY(w.solution_timer->isActive());
-            QCOMPARE(w.solution_timer->interval(), 600);
+            QCOMPARE(w.solution_path(), std::optional<Path>(Path{14, 15}));
+            QVERIFY(w.playing_back());
 
             click(w, centre_of(3, 0)); // would slide a tile if play were on
-            QCOMPARE(flatten(w.game.board()), TWO_FROM_GOAL);
-            const int clock = w.elapsed_time;
-            fire(w.timer);
-            QCOMPARE(w.elapsed_time, clock + 100);
+            QCOMPARE(flatten(w.game().board()), TWO_FROM_GOAL);
+            const int clock = w.elapsed_time();
+            clock_ticks(w, 1);
+            QCOMPARE(w.elapsed_time(), clock + 100);
 
-            fire(w.solution_timer);
-            QCOMPARE(w.game.moves(), 1);
-            QCOMPARE(w.solution_index, 1);
-            fire(w.solution_timer);
-            QCOMPARE(w.game.moves(), 2);
-            QVERIFY(is_goal(w.game.board()));
-            QVERIFY(!w.game.won()); // the win test comes one tick after the last move
-            fire(w.solution_timer);
-            QVERIFY(w.game.won());
-            QVERIFY(!w.solving);
-            QVERIFY(!w.solution_timer->isActive());
-            QVERIFY(w.solve_button->isEnabled());
+            // Each round's first tick plays the path's first move: a new game starts it over.
+            playback_tick(w);
+            QCOMPARE(w.game().moves(), 1);
+            QCOMPARE(flatten(w.game().board()), ONE_FROM_GOAL);
+            playback_tick(w);
+            QCOMPARE(w.game().moves(), 2);
+            QVERIFY(is_goal(w.game().board()));
+            QVERIFY(!w.game().won()); // the win test comes one tick after the last move
+            playback_tick(w);
+            QVERIFY(w.game().won());
+            QVERIFY(!w.solving());
+            QVERIFY(!w.playing_back());
+            QVERIFY(w.solve_button()->isEnabled());
 
             click(w, {10, 10});
-            QVERIFY(!w.game.won());
-            QCOMPARE(w.solution_index, 0);
+            QVERIFY(!w.game().won());
         }
     }
 
     void solve_on_the_goal_wins_after_one_tick() {
         Nudgeboard w;
-        w.game = Game(board_from_order(GOAL));
+        w.start_from(Game(board_from_order(GOAL)));
         w.display_solution();
         w.wait_for_search();
-        QCOMPARE(w.solution_path, std::optional<Path>(Path{}));
-        fire(w.solution_timer);
-        QVERIFY(w.game.won());
-        QCOMPARE(w.game.moves(), 0);
+        QCOMPARE(w.solution_path(), std::optional<Path>(Path{}));
+        playback_tick(w);
+        QVERIFY(w.game().won());
+        QCOMPARE(w.game().moves(), 0);
+    }
+
+    // A game taken up during Solve ends it: the path found for the game left is dropped, nothing
+    // plays, and the buttons work again.
+    void taking_up_a_game_during_solve_drops_its_path() {
+        Nudgeboard w;
+        w.start_from(Game(board_from_order(TWO_FROM_GOAL)));
+        w.display_solution();
+        QVERIFY(w.solving());
+        w.start_from(Game(board_from_order(ONE_FROM_GOAL)));
+        w.wait_for_search();
+        QVERIFY(!w.solving());
+        QVERIFY(!w.playing_back());
+        QVERIFY(w.solve_button()->isEnabled());
+        QVERIFY(w.reset_button()->isEnabled());
+        click(w, centre_of(3, 3));
+        QVERIFY(w.game().won());
+        QCOMPARE(w.game().moves(), 1);
     }
 
     void cursor_follows_the_blank_row_and_column() {
         Nudgeboard w;
-        w.game = Game(board_from_order(TWO_FROM_GOAL));
+        w.start_from(Game(board_from_order(TWO_FROM_GOAL)));
         hover(w, centre_of(3, 3));
         QCOMPARE(w.cursor().shape(), Qt::PointingHandCursor);
         hover(w, centre_of(0, 1));
@@ -270,7 +312,7 @@ private slots:
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
         hover(w, {100, 100});
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(w.reset_button->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(w.reset_button()->cursor().shape(), Qt::PointingHandCursor);
     }
 
     // A window closed while a long search runs, and kept alive (a parent may hold it), stops the
@@ -280,14 +322,14 @@ private slots:
         common::rng().seed(1); // a deal whose search takes millions of entries
         auto w = std::make_unique<Nudgeboard>();
         w->display_solution();
-        QVERIFY(w->solving);
+        QVERIFY(w->solving());
         QVERIFY(w->search_running());
-        QVERIFY(!w->solution_path.has_value());
+        QVERIFY(!w->solution_path().has_value());
         w->close();
         QTRY_VERIFY_WITH_TIMEOUT(!w->search_running(), 10000);
         QCoreApplication::sendPostedEvents(w.get(), QEvent::MetaCall);
-        QCOMPARE(w->solution_path, std::optional<Path>(Path{}));
-        QCOMPARE(flatten(w->game.board()), w->game.deal());
+        QCOMPARE(w->solution_path(), std::optional<Path>(Path{}));
+        QCOMPARE(flatten(w->game().board()), w->game().deal());
         w.reset();
         QCoreApplication::processEvents();
     }

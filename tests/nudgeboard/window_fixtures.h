@@ -6,7 +6,6 @@
 #include "nudgeboard/Nudgeboard.h"
 #include "tests/fixtures.h"
 
-#include <QTimer>
 #include <QtTest>
 
 namespace nudgeboard_test {
@@ -30,8 +29,17 @@ inline void click(Nudgeboard& w, QPoint at) {
     fixtures::press_at(w, at);
 }
 
-inline void fire(QTimer* timer) {
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+// `count` ticks of the running clock, as its timer gives them.
+inline void clock_ticks(Nudgeboard& w, int count) {
+    QVERIFY(w.clock_running());
+    for (int tick = 0; tick < count; ++tick)
+        w.update_time();
+}
+
+// One tick of Solve's playback, which must be under way, as its timer gives it.
+inline void playback_tick(Nudgeboard& w) {
+    QVERIFY(w.playing_back());
+    w.solution_step();
 }
 
 inline void hover(Nudgeboard& w, QPointF at) {

@@ -4,11 +4,24 @@
 
 #include <QtTest>
 
-// A grid from six rows of seven cells, top row first: '.' empty, 'R' red, 'Y' yellow.
+namespace plopline {
+
+// A grid as a failed comparison prints it: its text form, a row a line.
+inline char* toString(const Board& board) {
+    return QTest::toString(QString::fromStdString("\n" + board.to_string()));
+}
+
+} // namespace plopline
+
+// A grid from six rows of seven cells, top row first: '.' empty, 'R' red, 'Y' yellow. A text that
+// is no grid fails the test and gives an empty grid.
 inline plopline::Board grid(const char* text) {
     const auto board = plopline::Board::from_string(text);
-    if (!board)
-        qFatal("bad grid fixture: %s", text);
+    if (!board) {
+        QTest::qFail(qPrintable(QStringLiteral("bad grid fixture: %1").arg(QLatin1String(text))), __FILE__,
+                     __LINE__);
+        return {};
+    }
     return *board;
 }
 

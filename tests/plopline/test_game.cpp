@@ -168,6 +168,74 @@ private slots:
         QCOMPARE(game.moves(), played);
     }
 
+    // Taking back to the person's turn: one move between two people; against the computer its
+    // reply and the person's move before it, or the person's move alone when that came last.
+    void take_back_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QList<int>>("columns"); // played from the empty grid, red first
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("next");
+        const QString R3 = QStringLiteral("......./......./......./......./......./...R...");
+        QTest::newRow("two people: yellow's move") << "Local" << QList<int>{3, 3} << 1 << R3 << int(YELLOW);
+        QTest::newRow("two people: red's move") << "Local" << QList<int>{3} << 1 << EMPTY_GRID << int(RED);
+        QTest::newRow("computer: its reply and the move before")
+            << "Hard" << QList<int>{3, 3, 0, 6} << 2 << "......./......./......./......./...Y.../...R..."
+            << int(RED);
+        QTest::newRow("computer: a move still waiting for its reply")
+            << "Master" << QList<int>{3, 3, 0} << 1 << "......./......./......./......./...Y.../...R..."
+            << int(RED);
+        QTest::newRow("computer: the first move alone")
+            << "Easy" << QList<int>{3} << 1 << EMPTY_GRID << int(RED);
+        QTest::newRow("nothing played") << "Medium" << QList<int>{} << 0 << EMPTY_GRID << int(RED);
+    }
+    void take_back() {
+        QFETCH(QString, level);
+        QFETCH(QList<int>, columns);
+        QFETCH(int, taken);
+        QFETCH(QString, after);
+        QFETCH(int, next);
+        Game game;
+        for (const int col : columns)
+            QVERIFY(game.play(col).placed);
+        QCOMPARE(game.take_back(level_from_name(level.toStdString()).value()), taken);
+        QCOMPARE(game.board(), grid(qPrintable(after)));
+        QCOMPARE(game.current_player(), next);
+        QCOMPARE(game.move_count(), static_cast<int>(columns.size()) - taken);
+    }
+
+    // The computer's win goes back with the move before it; the person's win alone.
+    void take_back_after_a_result_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("to_move");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("the person's win") << RED_WINS_NEXT << int(RED) << QList<int>{3} << 1;
+        QTest::newRow("the computer's win")
+            << "......./......./......./Y....../Y....../YRR...." << int(RED) << QList<int>{4, 0} << 2;
+    }
+    void take_back_after_a_result() {
+        QFETCH(QString, start);
+        QFETCH(int, to_move);
+        QFETCH(QList<int>, columns);
+        QFETCH(int, taken);
+        Game game(grid(qPrintable(start)), to_move);
+        for (const int col : columns)
+            QVERIFY(game.play(col).placed);
+        QVERIFY(game.is_over());
+        QCOMPARE(game.take_back(Level::Hard), taken);
+        QCOMPARE(game.board(), grid(qPrintable(start)));
+        QCOMPARE(game.current_player(), RED);
+        QCOMPARE(game.outcome(), Outcome::Playing);
+    }
+
+    void level_names_round_trip() {
+        for (const Level level : {Level::Local, Level::Easy, Level::Medium, Level::Hard, Level::Master})
+            QCOMPARE(level_from_name(level_name(level)), std::optional<Level>(level));
+        QCOMPARE(level_from_name("master"), std::optional<Level>());
+        QCOMPARE(level_from_name(""), std::optional<Level>());
+    }
+
     void taken_up_on_a_position_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Outcome>("outcome");

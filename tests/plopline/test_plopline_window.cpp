@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "plopline/Plopline.h"
+#include "plopline/computer.h"
 #include "tests/fixtures.h"
 
 #include "common/game_keys.h"
@@ -34,11 +35,25 @@ int column_x(int col) {
 // Ticks the drop animation until the disc lands; gives the number of ticks.
 int land(Plopline& window) {
     int ticks = 0;
-    while (window.animating && ticks < 10) {
+    while (window.animating() && ticks < 10) {
         window.animate_piece();
         ++ticks;
     }
     return ticks;
+}
+
+// The column of the falling disc, the row it is drawn at and the row it lands in; -1 when none falls.
+int falling_col(const Plopline& window) {
+    const auto disc = window.falling_disc();
+    return disc ? disc->col : -1;
+}
+int falling_row(const Plopline& window) {
+    const auto disc = window.falling_disc();
+    return disc ? disc->row : -1;
+}
+int landing_row(const Plopline& window) {
+    const auto disc = window.falling_disc();
+    return disc ? disc->target_row : -1;
 }
 
 // The colours the window paints with.
@@ -46,6 +61,7 @@ const QColor RED_DISC(224, 0, 0);
 const QColor YELLOW_DISC(224, 224, 0);
 const QColor BACKGROUND(1, 1, 1);
 const QColor HOLE(0, 0, 0);
+const QColor BOARD(0, 70, 160);
 
 // What the window shows at a window position, as a player would see it.
 QColor pixel_at(Plopline& window, QPoint pos) {
@@ -68,7 +84,7 @@ QPoint above_grid_centre(int col) {
 }
 
 QPushButton* menu_screen_button(Plopline& window, const QString& text) {
-    for (QPushButton* button : window.menu_screen()->findChildren<QPushButton*>())
+    for (QPushButton* button : window.menu()->screen()->findChildren<QPushButton*>())
         if (button->text() == text)
             return button;
     return nullptr;
@@ -101,15 +117,13 @@ void when_dialog_opens(std::function<void(common::DifficultyDialog*)> action) {
 
 // Plays a line of words on the window, in order: a key as QKeySequence spells it ("Left", "Space",
 // "3", "H", "Ctrl+Z"; "Enter" comes from the keypad), "land" to let a falling disc land, "reply" to
-// fire the reply timer of the latest drop and "replyN" the one of drop number N.
+// let the next reply come, as the oldest reply timer still running fires.
 void play_keys(Plopline& window, const QString& line) {
     for (const QString& word : line.split(' ', Qt::SkipEmptyParts)) {
         if (word == QLatin1String("land")) {
             land(window);
         } else if (word == QLatin1String("reply")) {
-            window.on_reply_timer(window.drop_serial);
-        } else if (word.startsWith(QLatin1String("reply"))) {
-            window.on_reply_timer(word.mid(5).toInt());
+            window.handle_ai_turn();
         } else {
             const QKeyCombination combination = QKeySequence(word)[0];
             Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
@@ -134,9 +148,9 @@ class TestPloplineWindow : public QObject {
     // A window past its start menu, at `level`.
     std::unique_ptr<Plopline> playing(const QString& level = QStringLiteral("Local")) {
         auto window = std::make_unique<Plopline>();
-        window->set_difficulty(level);
+        window->menu()->choose(level);
         window->show();
-        window->toggle_menu();
+        window->menu()->toggle();
         return window;
     }
 
@@ -146,72 +160,91 @@ private slots:
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Plopline"));
         QCOMPARE(window.size(), QSize(1024, 768));
-        QCOMPARE(window.offset_x, 176);
-        QCOMPARE(window.offset_y, 106);
-        QCOMPARE(window.game.board(), Board());
-        QCOMPARE(window.game.current_player(), 1);
-        QCOMPARE(window.selected_col, -1);
-        QCOMPARE(window.game.outcome(), Outcome::Playing);
+        QCOMPARE(window.game().board(), Board());
+        QCOMPARE(window.game().current_player(), 1);
+        QCOMPARE(window.selected_col(), -1);
+        QCOMPARE(window.game().outcome(), Outcome::Playing);
         QCOMPARE(window.level(), Level::Medium);
-        QCOMPARE(window.result_label->geometry(), QRect(312, 712, 400, 40));
-        QCOMPARE(window.restart_button->geometry(), QRect(725, 706, 135, 50));
-        QCOMPARE(window.menu_button()->geometry(), QRect(164, 706, 135, 50));
-        QCOMPARE(window.menu_button()->text(), QStringLiteral("Menu"));
+        QCOMPARE(window.result_label()->geometry(), QRect(312, 712, 400, 40));
+        QCOMPARE(window.restart_button()->geometry(), QRect(725, 706, 135, 50));
+        QCOMPARE(window.menu()->menu_button()->geometry(), QRect(164, 706, 135, 50));
+        QCOMPARE(window.menu()->menu_button()->text(), QStringLiteral("Menu"));
 
         // The overlay covers everything, the Menu button and the result label included.
-        QVERIFY(window.menu_screen()->isVisible());
-        QCOMPARE(window.menu_screen()->geometry(), QRect(0, 0, 1024, 768));
+        QVERIFY(window.menu()->screen()->isVisible());
+        QCOMPARE(window.menu()->screen()->geometry(), QRect(0, 0, 1024, 768));
         for (const QPoint pos :
              {QPoint(5, 5), QPoint(200, 730), QPoint(500, 730), QPoint(790, 730), QPoint(512, 400)})
-            QVERIFY(window.menu_screen()->isAncestorOf(window.childAt(pos)) ||
-                    window.childAt(pos) == window.menu_screen());
+            QVERIFY(window.menu()->screen()->isAncestorOf(window.childAt(pos)) ||
+                    window.childAt(pos) == window.menu()->screen());
     }
 
     void menu_overlay_swallows_presses() {
         Plopline window;
-        window.set_difficulty(QStringLiteral("Easy"));
+        window.menu()->choose(QStringLiteral("Easy"));
         window.show();
         press_at(window, QPoint(column_x(3), 100));
         press_at(window, QPoint(column_x(0), 740));
-        QVERIFY(!window.animating);
-        QCOMPARE(window.drop_serial, 0);
+        QVERIFY(!window.animating());
+        QCOMPARE(window.game().board(), Board());
+    }
+
+    // The board rectangle frames the columns: 12 pixels around the cells that start at x = 176,
+    // y = 106.
+    void board_is_drawn_around_the_columns_data() {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("top left corner") << QPoint(164, 94) << BOARD;
+        QTest::newRow("left of it") << QPoint(163, 94) << BACKGROUND;
+        QTest::newRow("above it") << QPoint(164, 93) << BACKGROUND;
+        QTest::newRow("bottom right corner") << QPoint(859, 693) << BOARD;
+        QTest::newRow("right of it") << QPoint(860, 693) << BACKGROUND;
+        QTest::newRow("below it") << QPoint(859, 694) << BACKGROUND;
+        QTest::newRow("first hole") << cell_centre(0, 0) << HOLE;
+        QTest::newRow("between two holes") << QPoint(176 + 96, 106 + 48) << BOARD;
+    }
+    void board_is_drawn_around_the_columns() {
+        QFETCH(QPoint, pos);
+        QFETCH(QColor, colour);
+        auto window = playing();
+        QCOMPARE(pixel_at(*window, pos), colour);
     }
 
     void play_uncovers_the_game_and_menu_resets_it() {
         Plopline window;
         window.show();
-        window.game = Game(grid("......./......./......./......./......./..R...."), YELLOW);
+        window.start_from(Game(grid("......./......./......./......./......./..R...."), YELLOW));
         QTest::mouseClick(menu_screen_button(window, QStringLiteral("Play")), Qt::LeftButton);
-        QVERIFY(!window.menu_screen()->isVisible());
-        QCOMPARE(window.game.board()[5][2], RED); // Play does not reset
+        QVERIFY(!window.menu()->screen()->isVisible());
+        QCOMPARE(window.game().board()[5][2], RED); // Play does not reset
 
-        QTest::mouseClick(window.menu_button(), Qt::LeftButton);
-        QVERIFY(window.menu_screen()->isVisible());
-        QCOMPARE(window.game.board(), Board());
-        QCOMPARE(window.game.current_player(), RED);
+        QTest::mouseClick(window.menu()->menu_button(), Qt::LeftButton);
+        QVERIFY(window.menu()->screen()->isVisible());
+        QCOMPARE(window.game().board(), Board());
+        QCOMPARE(window.game().current_player(), RED);
     }
 
     void choosing_a_level_prints_once_and_keeps_the_menu() {
         Plopline window;
         window.show();
-        window.game = Game(grid("......./......./......./......./......./R......"), YELLOW);
-        const Board before = window.game.board();
+        window.start_from(Game(grid("......./......./......./......./......./R......"), YELLOW));
+        const Board before = window.game().board();
         CaptureStdout out;
         for (const QString& level :
              {QStringLiteral("Hard"), QStringLiteral("Hard"), QStringLiteral("Local")}) {
             when_dialog_opens(
                 [level](common::DifficultyDialog* dialog) { dialog->level_button(level)->click(); });
-            window.select_difficulty();
+            window.menu()->select_difficulty();
         }
         // Closing without a choice keeps the level and prints nothing.
         when_dialog_opens([](common::DifficultyDialog* dialog) { dialog->reject(); });
-        window.select_difficulty();
+        window.menu()->select_difficulty();
 
         QCOMPARE(out.text(), QStringLiteral("Selected difficulty: Hard\nSelected difficulty: Hard\n"
                                             "Selected difficulty: Local\n"));
         QCOMPARE(window.level(), Level::Local);
-        QVERIFY(window.menu_screen()->isVisible());
-        QCOMPARE(window.game.board(), before);
+        QVERIFY(window.menu()->screen()->isVisible());
+        QCOMPARE(window.game().board(), before);
     }
 
     // The player's language reaches every text of the window; without a catalogue, English as written.
@@ -234,17 +267,17 @@ private slots:
         fixtures::Language chosen(language);
         QVERIFY(chosen.as_expected());
         Plopline window;
-        QCOMPARE(window.restart_button->text(), texts[0]);
-        QCOMPARE(window.menu_button()->text(), texts[1]);
+        QCOMPARE(window.restart_button()->text(), texts[0]);
+        QCOMPARE(window.menu()->menu_button()->text(), texts[1]);
         for (int i = 2; i < 5; ++i)
             QVERIFY2(menu_screen_button(window, texts[i]), qPrintable(texts[i]));
-        window.toggle_menu();
-        window.game = Game(grid("......./......./......./......./YYY..../RRR...."), RED);
+        window.menu()->toggle();
+        window.start_from(Game(grid("......./......./......./......./YYY..../RRR...."), RED));
         press_at(window, QPoint(column_x(3), 300));
         land(window);
-        QCOMPARE(window.result_label->text(), texts[5]);
+        QCOMPARE(window.result_label()->text(), texts[5]);
         // No text is cut off by its button.
-        for (QPushButton* button : {window.restart_button, window.menu_button()})
+        for (QPushButton* button : {window.restart_button(), window.menu()->menu_button()})
             QVERIFY2(fixtures::text_fits(button, button->text(), 8), qPrintable(button->text()));
     }
 
@@ -269,11 +302,11 @@ private slots:
         // The preview follows, and a click drops into the same column (or nowhere).
         move_to(*window, 500);
         move_to(*window, x);
-        QCOMPARE(window->selected_col, col);
+        QCOMPARE(window->selected_col(), col);
         press_at(*window, QPoint(x, 300));
-        QCOMPARE(window->animating, col >= 0);
+        QCOMPARE(window->animating(), col >= 0);
         if (col >= 0)
-            QCOMPARE(window->animation_col, col);
+            QCOMPARE(falling_col(*window), col);
     }
 
     void click_at_any_height_data() {
@@ -286,10 +319,11 @@ private slots:
     void click_at_any_height() {
         QFETCH(int, y);
         auto window = playing();
-        window->result_label->setText(QStringLiteral("x")); // a label with text still lets the press through
+        window->result_label()->setText(
+            QStringLiteral("x")); // a label with text still lets the press through
         press_at(*window, QPoint(column_x(2), y));
-        QVERIFY(window->animating);
-        QCOMPARE(window->animation_col, 2);
+        QVERIFY(window->animating());
+        QCOMPARE(falling_col(*window), 2);
     }
 
     void disc_lands_after_target_row_plus_one_ticks_data() {
@@ -306,45 +340,72 @@ private slots:
         Board start;
         for (int n = 0; n < discs_below; ++n)
             start[5 - n][4] = n % 2 ? RED : YELLOW;
-        window->game = Game(start, RED);
-        const Board before = window->game.board();
+        window->start_from(Game(start, RED));
+        const Board before = window->game().board();
         press_at(*window, QPoint(column_x(4), 300));
-        QVERIFY(window->animating);
-        QCOMPARE(window->animation_current_row, -1);
-        QCOMPARE(window->animation_target_row, target_row);
-        QVERIFY(window->animation_timer.isActive());
-        QCOMPARE(window->animation_timer.interval(), 50);
+        QVERIFY(window->animating());
+        QCOMPARE(falling_row(*window), -1);
+        QCOMPARE(landing_row(*window), target_row);
         for (int tick = 0; tick < target_row; ++tick) {
             window->animate_piece();
-            QCOMPARE(window->animation_current_row, tick);
-            QVERIFY(window->animating);
-            QCOMPARE(window->game.board(), before); // not written while it falls
+            QCOMPARE(falling_row(*window), tick);
+            QVERIFY(window->animating());
+            QCOMPARE(window->game().board(), before); // not written while it falls
         }
         window->animate_piece();
-        QVERIFY(!window->animating);
-        QVERIFY(!window->animation_timer.isActive());
-        QCOMPARE(window->game.board()[target_row][4], RED);
-        QCOMPARE(window->game.current_player(), YELLOW);
-        QCOMPARE(window->selected_col, -1);
+        QVERIFY(!window->animating());
+        QCOMPARE(window->game().board()[target_row][4], RED);
+        QCOMPARE(window->game().current_player(), YELLOW);
+        QCOMPARE(window->selected_col(), -1);
     }
 
     void ignored_presses() {
         auto window = playing();
-        window->game = Game(grid("..R..../..Y..../..R..../..Y..../..R..../..Y...."), RED);
+        window->start_from(Game(grid("..R..../..Y..../..R..../..Y..../..R..../..Y...."), RED));
         press_at(*window, QPoint(column_x(2), 300)); // full column
-        QVERIFY(!window->animating);
-        QCOMPARE(window->drop_serial, 0); // no reply timer either
+        QVERIFY(!window->animating());
         press_at(*window, QPoint(column_x(3), 300), Qt::RightButton);
-        QVERIFY(!window->animating);
+        QVERIFY(!window->animating());
 
         move_to(*window, column_x(3));
         press_at(*window, QPoint(column_x(3), 300));
         window->animate_piece();
         press_at(*window, QPoint(column_x(5), 300)); // while falling
-        QCOMPARE(window->animation_col, 3);
-        QCOMPARE(window->drop_serial, 1);
+        QCOMPARE(falling_col(*window), 3);
         move_to(*window, column_x(6));
-        QCOMPARE(window->selected_col, 3); // the preview stays while a disc falls
+        QCOMPARE(window->selected_col(), 3); // the preview stays while a disc falls
+        land(*window);
+        QCOMPARE(window->game().board().get_move_count(), 7); // the one disc of column 3
+        QCOMPARE(window->game().board()[5][3], RED);
+    }
+
+    // The fall runs on its own timer: left alone, a disc lands and the turn passes.
+    void a_disc_falls_by_itself() {
+        auto window = playing();
+        press_at(*window, QPoint(column_x(2), 300));
+        QVERIFY(window->animating());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->animating(), 5000);
+        QCOMPARE(window->game().board()[5][2], RED);
+        QCOMPARE(window->game().current_player(), YELLOW);
+    }
+
+    // The computer's reply comes by itself after a drop: its timer, left alone, fires.
+    void reply_timer_answers_by_itself() {
+        auto window = playing(QStringLiteral("Hard"));
+        press_at(*window, QPoint(column_x(0), 300));
+        QTRY_COMPARE_WITH_TIMEOUT(window->game().board()[5][3], YELLOW, 5000);
+        QCOMPARE(window->game().current_player(), RED);
+    }
+
+    // A game taken up with the computer to move gets its reply as a drop would.
+    void taking_up_the_computers_turn_asks_for_its_reply() {
+        auto window = playing(QStringLiteral("Hard"));
+        window->start_from(Game(grid("......./......./......./......./......./R......"), YELLOW));
+        QVERIFY(!window->animating());
+        window->handle_ai_turn();
+        QCOMPARE(falling_col(*window), 3);
+        land(*window);
+        QCOMPARE(window->game().board(), grid("......./......./......./......./......./R..Y..."));
     }
 
     void results_data() {
@@ -369,26 +430,26 @@ private slots:
         QFETCH(Outcome, outcome);
         QFETCH(QString, label);
         auto window = playing();
-        window->game = Game(grid(qPrintable(text)), player);
+        window->start_from(Game(grid(qPrintable(text)), player));
         press_at(*window, QPoint(column_x(col), 300));
         land(*window);
-        QCOMPARE(window->game.outcome(), outcome);
-        QCOMPARE(window->result_label->text(), label);
-        QCOMPARE(window->game.current_player(), player);
+        QCOMPARE(window->game().outcome(), outcome);
+        QCOMPARE(window->result_label()->text(), label);
+        QCOMPARE(window->game().current_player(), player);
 
         // Finished: presses do nothing.
-        const Board after = window->game.board();
+        const Board after = window->game().board();
         press_at(*window, QPoint(column_x(5), 300));
-        QVERIFY(!window->animating);
-        QCOMPARE(window->game.board(), after);
+        QVERIFY(!window->animating());
+        QCOMPARE(window->game().board(), after);
 
         // Restart empties the grid and the label, red moves next, the level stays.
         QCOMPARE(window->level(), Level::Local);
-        QTest::mouseClick(window->restart_button, Qt::LeftButton);
-        QCOMPARE(window->game.board(), Board());
-        QCOMPARE(window->game.outcome(), Outcome::Playing);
-        QCOMPARE(window->result_label->text(), QString());
-        QCOMPARE(window->game.current_player(), RED);
+        QTest::mouseClick(window->restart_button(), Qt::LeftButton);
+        QCOMPARE(window->game().board(), Board());
+        QCOMPARE(window->game().outcome(), Outcome::Playing);
+        QCOMPARE(window->result_label()->text(), QString());
+        QCOMPARE(window->game().current_player(), RED);
         QCOMPARE(window->level(), Level::Local);
     }
 
@@ -404,17 +465,16 @@ private slots:
         land(*window);
         press_at(*window, QPoint(column_x(1), 300)); // yellow's disc, falling to row 4
         window->animate_piece();
-        QTest::mouseClick(by_menu ? window->menu_button() : window->restart_button, Qt::LeftButton);
-        QVERIFY(!window->animating);
-        QVERIFY(!window->animation_timer.isActive());
-        QCOMPARE(window->game.board(), Board());
-        QCOMPARE(window->game.current_player(), RED);
+        QTest::mouseClick(by_menu ? window->menu()->menu_button() : window->restart_button(), Qt::LeftButton);
+        QVERIFY(!window->animating());
+        QCOMPARE(window->game().board(), Board());
+        QCOMPARE(window->game().current_player(), RED);
         if (by_menu)
-            window->toggle_menu();
+            window->menu()->toggle();
         // The next game starts normally.
         press_at(*window, QPoint(column_x(1), 300));
         QCOMPARE(land(*window), 6);
-        QCOMPARE(window->game.board()[5][1], RED);
+        QCOMPARE(window->game().board()[5][1], RED);
     }
 
     void preview_disc_in_the_movers_colour_data() {
@@ -465,7 +525,7 @@ private slots:
         start[5][col] = RED;
         start[4][col] = YELLOW;
         start[5][6] = player == YELLOW ? RED : EMPTY;
-        window->game = Game(start, player);
+        window->start_from(Game(start, player));
         move_to(*window, 500);
         move_to(*window, column_x(col));
         QCOMPARE(pixel_at(*window, preview_top(col)), colour);
@@ -479,10 +539,10 @@ private slots:
             QCOMPARE(pixel_at(*window, cell_centre(row, col)), colour);
             if (row > 0)
                 QCOMPARE(pixel_at(*window, cell_centre(row - 1, col)), HOLE); // it left the row above
-            QCOMPARE(window->game.current_player(), player);                  // still the mover's turn
+            QCOMPARE(window->game().current_player(), player);                // still the mover's turn
         }
         window->animate_piece(); // lands in row 3
-        QVERIFY(!window->animating);
+        QVERIFY(!window->animating());
         QCOMPARE(pixel_at(*window, cell_centre(3, col)), colour);
         QCOMPARE(pixel_at(*window, cell_centre(2, col)), HOLE);
         QCOMPARE(pixel_at(*window, above_grid_centre(col)), BACKGROUND);
@@ -500,10 +560,10 @@ private slots:
         QFETCH(int, player);
         QFETCH(int, col);
         auto window = playing();
-        window->game = Game(grid(qPrintable(text)), player);
+        window->start_from(Game(grid(qPrintable(text)), player));
         press_at(*window, QPoint(column_x(col), 300));
         land(*window);
-        QVERIFY(window->game.is_over());
+        QVERIFY(window->game().is_over());
         for (const int c : {0, 3, 6}) {
             move_to(*window, column_x(c));
             QCOMPARE(pixel_at(*window, preview_centre(c)), BACKGROUND);
@@ -514,45 +574,43 @@ private slots:
         auto window = playing();
         press_at(*window, QPoint(column_x(3), 300));
         land(*window);
-        QCOMPARE(window->selected_col, -1); // no preview right after a landing
-        window->on_reply_timer(window->drop_serial);
-        QVERIFY(!window->animating); // nobody answers in two-person play
+        QCOMPARE(window->selected_col(), -1); // no preview right after a landing
+        window->handle_ai_turn();
+        QVERIFY(!window->animating()); // nobody answers in two-person play
         move_to(*window, column_x(5));
-        QCOMPARE(window->selected_col, 5);
+        QCOMPARE(window->selected_col(), 5);
         press_at(*window, QPoint(column_x(5), 300));
         land(*window);
-        QCOMPARE(window->game.board()[5][5], YELLOW);
-        QCOMPARE(window->game.current_player(), RED);
+        QCOMPARE(window->game().board()[5][5], YELLOW);
+        QCOMPARE(window->game().current_player(), RED);
     }
 
     void computer_replies_after_the_persons_drop() {
         auto window = playing(QStringLiteral("Medium"));
-        window->game = Game(grid("......./......./......./....Y../....Y../RR..Y.R"), RED);
+        window->start_from(Game(grid("......./......./......./....Y../....Y../RR..Y.R"), RED));
         press_at(*window, QPoint(column_x(0), 300));
-        const int persons_drop = window->drop_serial;
         land(*window);
-        QCOMPARE(window->game.current_player(), YELLOW);
+        QCOMPARE(window->game().current_player(), YELLOW);
 
         // Until the computer has dropped, presses and pointer moves are refused.
         move_to(*window, column_x(2));
-        QCOMPARE(window->selected_col, -1);
+        QCOMPARE(window->selected_col(), -1);
         press_at(*window, QPoint(column_x(2), 300));
-        QVERIFY(!window->animating);
-        QCOMPARE(window->drop_serial, persons_drop);
+        QVERIFY(!window->animating());
 
-        window->on_reply_timer(persons_drop);
-        QVERIFY(window->animating);
-        QCOMPARE(window->animation_col, 4); // Medium wins before it blocks
-        QCOMPARE(window->selected_col, 4);
+        window->handle_ai_turn();
+        QVERIFY(window->animating());
+        QCOMPARE(falling_col(*window), 4); // Medium wins before it blocks
+        QCOMPARE(window->selected_col(), 4);
         land(*window);
-        QCOMPARE(window->game.outcome(), Outcome::YellowWins);
-        QCOMPARE(window->result_label->text(), QStringLiteral("Yellow Player Wins!"));
+        QCOMPARE(window->game().outcome(), Outcome::YellowWins);
+        QCOMPARE(window->result_label()->text(), QStringLiteral("Yellow Player Wins!"));
 
         // The computer's own timer finds nothing to do.
-        const Board after = window->game.board();
-        window->on_reply_timer(window->drop_serial);
-        QCOMPARE(window->game.board(), after);
-        QVERIFY(!window->animating);
+        const Board after = window->game().board();
+        window->handle_ai_turn();
+        QCOMPARE(window->game().board(), after);
+        QVERIFY(!window->animating());
     }
 
     void each_level_dispatches_to_its_strategy_data() {
@@ -571,21 +629,21 @@ private slots:
         auto window = playing(level);
         press_at(*window, QPoint(column_x(0), 300));
         land(*window);
-        window->on_reply_timer(window->drop_serial);
-        QCOMPARE(window->animating, column != -1);
+        window->handle_ai_turn();
+        QCOMPARE(window->animating(), column != -1);
         if (column >= 0)
-            QCOMPARE(window->animation_col, column);
+            QCOMPARE(falling_col(*window), column);
     }
 
     void no_reply_after_the_persons_win() {
         auto window = playing(QStringLiteral("Master"));
-        window->game = Game(grid("......./......./......./......./YYY..../RRR...."), RED);
+        window->start_from(Game(grid("......./......./......./......./YYY..../RRR...."), RED));
         press_at(*window, QPoint(column_x(3), 300));
         land(*window);
-        QCOMPARE(window->game.outcome(), Outcome::RedWins);
-        window->on_reply_timer(window->drop_serial);
-        QVERIFY(!window->animating);
-        QCOMPARE(window->game.board().get_move_count(), 7);
+        QCOMPARE(window->game().outcome(), Outcome::RedWins);
+        window->handle_ai_turn();
+        QVERIFY(!window->animating());
+        QCOMPARE(window->game().board().get_move_count(), 7);
     }
 
     // A reply timer that fires while its own disc still falls (a busy event loop) is not lost:
@@ -594,16 +652,16 @@ private slots:
         auto window = playing(QStringLiteral("Hard"));
         press_at(*window, QPoint(column_x(6), 300));
         window->animate_piece();
-        window->on_reply_timer(window->drop_serial);
-        QCOMPARE(window->game.current_player(), RED);
-        QCOMPARE(window->animation_col, 6); // still the person's disc
+        window->handle_ai_turn();
+        QCOMPARE(window->game().current_player(), RED);
+        QCOMPARE(falling_col(*window), 6); // still the person's disc
         land(*window);
-        QVERIFY(window->animating); // the computer's disc is on its way
-        QCOMPARE(window->animation_col, 3);
-        QCOMPARE(window->game.current_player(), YELLOW);
+        QVERIFY(window->animating()); // the computer's disc is on its way
+        QCOMPARE(falling_col(*window), 3);
+        QCOMPARE(window->game().current_player(), YELLOW);
         land(*window);
-        QCOMPARE(window->game.board()[5][3], YELLOW);
-        QCOMPARE(window->game.current_player(), RED);
+        QCOMPARE(window->game().board()[5][3], YELLOW);
+        QCOMPARE(window->game().current_player(), RED);
     }
 
     // An earlier drop's timer firing during the person's fall neither answers early nor
@@ -611,18 +669,17 @@ private slots:
     void older_timer_during_a_fall_changes_nothing() {
         auto window = playing(QStringLiteral("Hard"));
         press_at(*window, QPoint(column_x(6), 300));
-        const int older = window->drop_serial;
         land(*window);
-        window->on_reply_timer(older);
-        land(*window); // the computer's disc
+        window->handle_ai_turn(); // the person's drop's reply
+        land(*window);            // the computer's disc
         press_at(*window, QPoint(column_x(6), 300));
-        window->on_reply_timer(older + 1); // the computer's own timer, during the person's fall
+        window->handle_ai_turn(); // the computer's own drop's reply, during the person's fall
         land(*window);
-        QVERIFY(!window->animating);
-        QCOMPARE(window->game.current_player(), YELLOW);
-        window->on_reply_timer(window->drop_serial);
-        QVERIFY(window->animating);
-        QCOMPARE(window->game.current_player(), YELLOW);
+        QVERIFY(!window->animating());
+        QCOMPARE(window->game().current_player(), YELLOW);
+        window->handle_ai_turn();
+        QVERIFY(window->animating());
+        QCOMPARE(window->game().current_player(), YELLOW);
     }
 
     // Keys -> the grid they leave, whose turn it is, the preview column and whether a disc falls.
@@ -684,12 +741,12 @@ private slots:
         QFETCH(int, preview);
         QFETCH(bool, falling);
         auto window = playing(level);
-        window->game = Game(grid(qPrintable(start)), RED);
+        window->start_from(Game(grid(qPrintable(start)), RED));
         play_keys(*window, line);
-        QCOMPARE(window->game.board(), grid(qPrintable(after)));
-        QCOMPARE(window->game.current_player(), next);
-        QCOMPARE(window->selected_col, preview);
-        QCOMPARE(window->animating, falling);
+        QCOMPARE(window->game().board(), grid(qPrintable(after)));
+        QCOMPARE(window->game().current_player(), next);
+        QCOMPARE(window->selected_col(), preview);
+        QCOMPARE(window->animating(), falling);
     }
 
     void key_preview_is_painted() {
@@ -704,14 +761,14 @@ private slots:
         auto window = playing();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->restart_button->setFocus();
-        QVERIFY(window->restart_button->hasFocus());
+        window->restart_button()->setFocus();
+        QVERIFY(window->restart_button()->hasFocus());
         play_keys(*window, "1 land");
-        QTest::keyClick(window->restart_button, Qt::Key_Right);
-        QTest::keyClick(window->restart_button, Qt::Key_Space);
+        QTest::keyClick(window->restart_button(), Qt::Key_Right);
+        QTest::keyClick(window->restart_button(), Qt::Key_Space);
         land(*window);
-        QCOMPARE(window->game.board(), grid("......./......./......./......./......./R..Y..."));
-        QVERIFY(window->restart_button->hasFocus());
+        QCOMPARE(window->game().board(), grid("......./......./......./......./......./R..Y..."));
+        QVERIFY(window->restart_button()->hasFocus());
     }
 
     // Under the start menu no key plays; Space still presses the menu button that has the focus.
@@ -719,14 +776,14 @@ private slots:
         Plopline window;
         window.show();
         play_keys(window, "4 Right Space H Ctrl+Z");
-        QVERIFY(!window.animating);
-        QCOMPARE(window.game.board(), Board());
-        QCOMPARE(window.hint_col, -1);
+        QVERIFY(!window.animating());
+        QCOMPARE(window.game().board(), Board());
+        QCOMPARE(window.hint_col(), -1);
         QPushButton* play = menu_screen_button(window, QStringLiteral("Play"));
         play->setFocus();
         QTest::keyClick(play, Qt::Key_Space);
-        QVERIFY(window.menu_screen()->isHidden());
-        QVERIFY(!window.animating);
+        QVERIFY(window.menu()->screen()->isHidden());
+        QVERIFY(!window.animating());
     }
 
     // Ctrl+Z -> the grid, whose turn it is and the result line it leaves.
@@ -752,11 +809,12 @@ private slots:
             << "Hard" << EMPTY_GRID << "1 Ctrl+Z reply" << EMPTY_GRID << 1;
         QTest::newRow("computer: a pending reply is dropped")
             << "Hard" << EMPTY_GRID << "1 land Ctrl+Z reply" << EMPTY_GRID << 1;
+        // The dropped reply still comes first, and must not answer the next drop early.
         QTest::newRow("computer: a late reply is dropped")
-            << "Hard" << EMPTY_GRID << "1 Ctrl+Z 2 land reply1"
+            << "Hard" << EMPTY_GRID << "1 Ctrl+Z 2 land reply"
             << "......./......./......./......./......./.R....." << 2;
         QTest::newRow("computer: the next move gets its reply")
-            << "Hard" << EMPTY_GRID << "1 land Ctrl+Z 2 land reply land"
+            << "Hard" << EMPTY_GRID << "1 land Ctrl+Z 2 land reply reply land"
             << "......./......./......./......./......./.R.Y..." << 1;
         QTest::newRow("computer: the person's win")
             << "Hard" << RED_WINS_AT_4 << "4 land Ctrl+Z" << RED_WINS_AT_4 << 1;
@@ -775,24 +833,23 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, next);
         auto window = playing(level);
-        window->game = Game(grid(qPrintable(start)), RED);
+        window->start_from(Game(grid(qPrintable(start)), RED));
         play_keys(*window, line);
-        QVERIFY(!window->animating);
-        QVERIFY(!window->animation_timer.isActive());
-        QCOMPARE(window->game.board(), grid(qPrintable(after)));
-        QCOMPARE(window->game.current_player(), next);
-        QCOMPARE(window->game.outcome(), Outcome::Playing);
-        QCOMPARE(window->result_label->text(), QString());
+        QVERIFY(!window->animating());
+        QCOMPARE(window->game().board(), grid(qPrintable(after)));
+        QCOMPARE(window->game().current_player(), next);
+        QCOMPARE(window->game().outcome(), Outcome::Playing);
+        QCOMPARE(window->result_label()->text(), QString());
     }
 
     void undo_after_a_result_lets_the_game_go_on() {
         auto window = playing();
-        window->game = Game(grid(RED_WINS_AT_4), RED);
+        window->start_from(Game(grid(RED_WINS_AT_4), RED));
         play_keys(*window, "4 land");
-        QCOMPARE(window->result_label->text(), QStringLiteral("Red Player Wins!"));
+        QCOMPARE(window->result_label()->text(), QStringLiteral("Red Player Wins!"));
         play_keys(*window, "Ctrl+Z 5 land");
-        QCOMPARE(window->game.board(), grid("......./......./......./......./YYY..../RRR.R.."));
-        QCOMPARE(window->game.current_player(), YELLOW);
+        QCOMPARE(window->game().board(), grid("......./......./......./......./YYY..../RRR.R.."));
+        QCOMPARE(window->game().current_player(), YELLOW);
     }
 
     // H outlines the Master search's column for the side to move, as the engine chooses it.
@@ -814,25 +871,25 @@ private slots:
         QFETCH(int, column);
         auto window = playing();
         const Board board = grid(qPrintable(start));
-        window->game = Game(board, to_move);
+        window->start_from(Game(board, to_move));
         play_keys(*window, "H");
-        QCOMPARE(window->hint_col, hint_column(board, to_move));
+        QCOMPARE(window->hint_col(), hint_column(board, to_move));
         if (column >= 0)
-            QCOMPARE(window->hint_col, column);
+            QCOMPARE(window->hint_col(), column);
         if (to_move == YELLOW) {
             // Yellow's hint is the very column the Master level would play.
             common::Random random(1);
-            QCOMPARE(window->hint_col, choose_column(board, Level::Master, random));
+            QCOMPARE(window->hint_col(), choose_column(board, Level::Master, random));
         }
-        QCOMPARE(window->game.board(), board); // a hint moves nothing
-        QVERIFY(!window->animating);
+        QCOMPARE(window->game().board(), board); // a hint moves nothing
+        QVERIFY(!window->animating());
 
         // The outline sits in the board's margin left of the column's holes, in white.
-        QCOMPARE(pixel_at(*window, QPoint(176 + 96 * window->hint_col + 2, 400)), QColor(255, 255, 255));
+        QCOMPARE(pixel_at(*window, QPoint(176 + 96 * window->hint_col() + 2, 400)), QColor(255, 255, 255));
 
         // It stays until the next move.
-        play_keys(*window, QString::number(window->hint_col == 0 ? 2 : 1));
-        QCOMPARE(window->hint_col, -1);
+        play_keys(*window, QString::number(window->hint_col() == 0 ? 2 : 1));
+        QCOMPARE(window->hint_col(), -1);
     }
 
     void hint_is_refused_where_a_drop_is_data() {
@@ -849,28 +906,28 @@ private slots:
         QFETCH(QString, level);
         QFETCH(QString, line);
         auto window = playing(level);
-        window->game = Game(grid(RED_WINS_AT_4), RED);
+        window->start_from(Game(grid(RED_WINS_AT_4), RED));
         if (level == QLatin1String("Hard"))
-            window->game = Game();
+            window->start_from(Game());
         play_keys(*window, line);
-        QCOMPARE(window->hint_col, -1);
+        QCOMPARE(window->hint_col(), -1);
     }
 
     void hint_clears_on_undo_and_restart() {
         auto window = playing();
         play_keys(*window, "4 land H");
-        QVERIFY(window->hint_col >= 0);
+        QVERIFY(window->hint_col() >= 0);
         play_keys(*window, "Ctrl+Z");
-        QCOMPARE(window->hint_col, -1);
+        QCOMPARE(window->hint_col(), -1);
         play_keys(*window, "H");
-        QVERIFY(window->hint_col >= 0);
-        QTest::mouseClick(window->restart_button, Qt::LeftButton);
-        QCOMPARE(window->hint_col, -1);
+        QVERIFY(window->hint_col() >= 0);
+        QTest::mouseClick(window->restart_button(), Qt::LeftButton);
+        QCOMPARE(window->hint_col(), -1);
     }
 
     void help_lists_the_keys_and_holds_them() {
         auto window = playing();
-        QWidget* help = window->keys->help_overlay();
+        QWidget* help = window->keys()->help_overlay();
         QVERIFY(help->isHidden());
         play_keys(*window, "F1");
         QVERIFY(help->isVisible());
@@ -880,20 +937,20 @@ private slots:
         for (const char* text : {"Plopline keys", "Left Right", "1 to 7", "Ctrl+Z", "H", "Ctrl+N", "F1"})
             QVERIFY2(texts.contains(QLatin1String(text)), text);
         play_keys(*window, "4 Right"); // no key plays behind the list
-        QVERIFY(!window->animating);
-        QCOMPARE(window->selected_col, -1);
+        QVERIFY(!window->animating());
+        QCOMPARE(window->selected_col(), -1);
         play_keys(*window, "F1");
         QVERIFY(help->isHidden());
         play_keys(*window, "4");
-        QVERIFY(window->animating);
+        QVERIFY(window->animating());
     }
 
     void ctrl_n_restarts_and_ctrl_q_closes() {
         auto window = playing();
         play_keys(*window, "4 land 5 land");
         play_keys(*window, "Ctrl+N");
-        QCOMPARE(window->game.board(), Board());
-        QCOMPARE(window->game.current_player(), RED);
+        QCOMPARE(window->game().board(), Board());
+        QCOMPARE(window->game().current_player(), RED);
         QVERIFY(window->isVisible());
         play_keys(*window, "Ctrl+Q");
         QVERIFY(!window->isVisible());

@@ -24,7 +24,7 @@ constexpr int EVENTS = 2000;
 
 // A window point on a square of the board as it is drawn (flipped or not), anywhere inside it.
 QPoint point_on(monkey::Monkey& m, const ChessMainWindow& w, Square square) {
-    const chess::ChessGuiBoard& board = *w.board_widget;
+    const chess::ChessGuiBoard& board = *w.board_widget();
     const double side = std::min(board.width(), board.height()) / 8.0;
     const int column = board.flipped() ? 7 - square.file() : square.file();
     const int row = board.flipped() ? square.rank() : 7 - square.rank();
@@ -54,7 +54,7 @@ std::optional<Move> keen_move(monkey::Monkey& m, const Position& position) {
 // A press a player might make: on a piece of the side to move when none is chosen, on one of the
 // chosen piece's destinations after that, now and then on any square.
 QPoint purposeful_press(monkey::Monkey& m, const ChessMainWindow& w) {
-    const chess::ChessGuiBoard& board = *w.board_widget;
+    const chess::ChessGuiBoard& board = *w.board_widget();
     if (m.chance(85)) {
         const std::optional<Move> keen = keen_move(m, board.position());
         if (board.selected_square() && !board.collected_moves().empty()) {
@@ -120,11 +120,11 @@ QString fault_in_position(const Position& position) {
 
 // What the window shows, in a few words: an event that leaves this alone changed nothing on screen.
 QString screen_of(const ChessMainWindow& w) {
-    const chess::ChessGuiBoard& board = *w.board_widget;
+    const chess::ChessGuiBoard& board = *w.board_widget();
     return QString::fromStdString(board.position().fen()) + '|' +
            (board.selected_square() ? QString::fromStdString(board.selected_square()->name()) : QString()) +
-           '|' + QString::number(board.flipped()) + '|' + w.game_info->move_history()->text() + '|' +
-           w.game_info->status_label()->text();
+           '|' + QString::number(board.flipped()) + '|' + w.game_info()->move_history()->text() + '|' +
+           w.game_info()->status_label()->text();
 }
 
 // The picture the board must show: the last move played as an arrow, the selected square framed,
@@ -147,11 +147,11 @@ QByteArray expected_picture(const Position& position, const std::optional<Square
 // key, and the move shown while the game is browsed (numbered as the list numbers it).
 QString expected_notes(const chess::ChessGuiBoard& board) {
     QString notes;
-    if (const auto piece = board.promotion_choice()) {
+    if (const auto piece = board.session().promotion_choice()) {
         const char* names[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
         notes += QStringLiteral(" (promote to %1)").arg(names[static_cast<int>(*piece)]);
     }
-    if (const auto shown = board.shown_moves()) {
+    if (const auto shown = board.session().shown_moves()) {
         int number = 0;
         if (*shown > 0) {
             Position before = board.shown_position();
@@ -174,7 +174,7 @@ QString list_as_read(const QString& shown) {
 
 // Everything that must hold between two events; empty when it all holds.
 QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
-    const chess::ChessGuiBoard& board = *w.board_widget;
+    const chess::ChessGuiBoard& board = *w.board_widget();
     const Position& position = board.position();
     if (!e.known || e.stack != position.move_stack()) {
         if (const QString fault = fault_in_position(position); !fault.isEmpty())
@@ -188,23 +188,23 @@ QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
     }
 
     // The move list beside the board is the position's own move stack, move for move.
-    if (w.game_info->move_list() != e.list)
+    if (w.game_info()->move_list() != e.list)
         return QStringLiteral("the move list has %1 entries for %2 moves played: \"%3\"")
-            .arg(w.game_info->move_list().size())
+            .arg(w.game_info()->move_list().size())
             .arg(position.move_stack().size())
-            .arg(QString::fromStdString(chess::join_lines(w.game_info->move_list())));
+            .arg(QString::fromStdString(chess::join_lines(w.game_info()->move_list())));
     // While the game is browsed the list marks the move shown last.
-    const auto shown = board.shown_moves();
+    const auto shown = board.session().shown_moves();
     const QString list_text = shown && *shown > 0
                                   ? QString::fromStdString(chess::join_lines(
                                         chess::numbered_move_list(position, *shown - 1, "[", "]")))
                                   : e.list_text;
-    if (list_as_read(w.game_info->move_history()->text()) != list_text)
-        return QStringLiteral("the move list shows \"%1\"").arg(w.game_info->move_history()->text());
+    if (list_as_read(w.game_info()->move_history()->text()) != list_text)
+        return QStringLiteral("the move list shows \"%1\"").arg(w.game_info()->move_history()->text());
     const QString status = e.status + expected_notes(board);
-    if (w.game_info->status_label()->text() != status)
+    if (w.game_info()->status_label()->text() != status)
         return QStringLiteral("status \"%1\" where \"%2\" belongs")
-            .arg(w.game_info->status_label()->text(), status);
+            .arg(w.game_info()->status_label()->text(), status);
 
     std::vector<Move> expected_moves;
     if (const auto selected = board.selected_square()) {
@@ -254,7 +254,7 @@ private slots:
         // button alike.
         bool expected_flip = false;
         Expectation expectation;
-        connect(w.control_panel, &chess::ChessControlPanel::flip_board_clicked, this,
+        connect(w.control_panel(), &chess::ChessControlPanel::flip_board_clicked, this,
                 [&expected_flip] { expected_flip = !expected_flip; });
         int moves_played = 0;
         int undos = 0;
@@ -265,9 +265,9 @@ private slots:
         std::optional<chess::PieceType> choice_before;
         int promotions = 0;
         const auto step = [&] {
-            played_before = w.board_widget->position().move_stack().size();
-            choice_before = w.board_widget->promotion_choice();
-            ended_before = w.board_widget->position().legal_moves().empty();
+            played_before = w.board_widget()->position().move_stack().size();
+            choice_before = w.session().promotion_choice();
+            ended_before = w.board_widget()->position().legal_moves().empty();
             const QString screen_before = screen_of(w);
             const int roll = m.uniform(0, 99);
             if (roll < 55) {
@@ -276,8 +276,8 @@ private slots:
                 QPoint p = m.chance(50) ? m.on_a_button(w) : m.anywhere(w);
                 // New Game is rare in a player's hands, so that games grow long enough to end: most
                 // presses meant for it go to Undo Move instead.
-                if (w.childAt(p) == w.control_panel->new_game_btn && m.chance(50)) {
-                    const QPushButton* undo = w.control_panel->undo_move_btn;
+                if (w.childAt(p) == w.control_panel()->new_game_btn() && m.chance(50)) {
+                    const QPushButton* undo = w.control_panel()->undo_move_btn();
                     p = undo->mapTo(&w, undo->rect().center());
                 }
                 m.click(w, p, m.chance(90) ? Qt::LeftButton : Qt::RightButton);
@@ -291,10 +291,10 @@ private slots:
             return screen_of(w) != screen_before && m.chance(30);
         };
         const auto check = [&] {
-            const std::size_t played = w.board_widget->position().move_stack().size();
+            const std::size_t played = w.board_widget()->position().move_stack().size();
             moves_played += played == played_before + 1;
             undos += played + 1 == played_before;
-            games_ended += !ended_before && w.board_widget->position().legal_moves().empty();
+            games_ended += !ended_before && w.board_widget()->position().legal_moves().empty();
             longest = std::max(longest, played);
             QString fault = fault_in(w, expected_flip, expectation);
             // One event plays one move, takes one back, or starts a new game.
@@ -303,7 +303,7 @@ private slots:
             if (fault.isEmpty() && played + 1 < played_before && played != 0)
                 fault = QStringLiteral("%1 moves taken back at once").arg(played_before - played);
             // A pawn reaching the last rank becomes the piece chosen by key, else a queen.
-            const auto last = w.board_widget->position().last_move();
+            const auto last = w.board_widget()->position().last_move();
             if (played == played_before + 1 && last->promotion) {
                 ++promotions;
                 if (fault.isEmpty() && *last->promotion != choice_before.value_or(chess::PieceType::Queen))

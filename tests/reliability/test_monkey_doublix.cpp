@@ -1,9 +1,11 @@
 #include "monkey.h"
 
+#include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
 #include "doublix/Doublix.h"
 #include "doublix/board.h"
+#include "doublix/expectimax.h"
 #include "doublix/solver.h"
 
 #include <QFile>
@@ -58,12 +60,13 @@ std::optional<Direction> direction_of_key(int key) {
 // What the window showed before an event, to judge what the event did to it.
 struct Before {
     doublix::GameState game;
-    bool game_saved = false;
+    int records = 0;   // games in the score file
+    bool help = false; // the key list covered the board
 };
 
 // The state on its own: legal tiles, and counters, history and labels that agree with each other.
 QString fault_in(const Doublix& w) {
-    const doublix::GameState& g = w.game;
+    const doublix::GameState& g = w.game();
     if (!doublix::is_valid_board(g.board()))
         return QStringLiteral("a tile that is not a power of two");
     if (g.moves() != static_cast<int>(g.move_history().size()))
@@ -80,26 +83,24 @@ QString fault_in(const Doublix& w) {
     }
     if (g.points() != previous_points)
         return QStringLiteral("%1 points but the history ends at %2").arg(g.points()).arg(previous_points);
-    if (w.score_label->text() != QStringLiteral("Score: %1").arg(g.points()))
-        return QStringLiteral("score label \"%1\" at %2 points").arg(w.score_label->text()).arg(g.points());
-    if (w.moves_label->text() != QStringLiteral("Moves: %1").arg(g.moves()))
-        return QStringLiteral("moves label \"%1\" at %2 moves").arg(w.moves_label->text()).arg(g.moves());
+    if (w.score_label()->text() != QStringLiteral("Score: %1").arg(g.points()))
+        return QStringLiteral("score label \"%1\" at %2 points").arg(w.score_label()->text()).arg(g.points());
+    if (w.moves_label()->text() != QStringLiteral("Moves: %1").arg(g.moves()))
+        return QStringLiteral("moves label \"%1\" at %2 moves").arg(w.moves_label()->text()).arg(g.moves());
 
-    const bool over_shown = w.result_label->isVisible();
+    const bool over_shown = w.result_label()->isVisible();
     if (over_shown && !doublix::is_game_over(g.board()))
         return QStringLiteral("\"Game Over!\" shown while a move is possible");
-    if (over_shown == w.ai_solve_button->isVisible())
+    if (over_shown == w.ai_solve_button()->isVisible())
         return QStringLiteral("the result line and AI Solver shown together or both hidden");
-    if (w.reset_button->text() != (over_shown ? "Play Again" : "Restart"))
-        return QStringLiteral("reset button \"%1\"").arg(w.reset_button->text());
-    if (w.game_saved && !doublix::is_game_over(g.board()))
-        return QStringLiteral("a game recorded while it can still move");
-    // A hint lasts until the next move, so whenever it shows it is the solver's choice on this board.
-    if (w.hint_label->isVisible()) {
-        const auto choice = doublix::find_best_move(g.board());
-        if (!choice || w.hint_label->text() != doublix::hint_text(*choice))
+    if (w.reset_button()->text() != (over_shown ? "Play Again" : "Restart"))
+        return QStringLiteral("reset button \"%1\"").arg(w.reset_button()->text());
+    // A hint lasts until the next move, so whenever it shows it is the search's choice on this board.
+    if (w.hint_label()->isVisible()) {
+        const auto choice = doublix::best_direction(g.board());
+        if (!choice || w.hint_label()->text() != doublix::hint_text(*choice))
             return QStringLiteral("hint \"%1\" on a board whose best move is %2")
-                .arg(w.hint_label->text())
+                .arg(w.hint_label()->text())
                 .arg(choice ? QString::fromLatin1(doublix::direction_name(*choice).data())
                             : QStringLiteral("none"));
     }
@@ -110,7 +111,7 @@ QString fault_in(const Doublix& w) {
 // `restarted`: the event started a new game, which the history file it wrote tells.
 QString fault_in_step(const Before& before, const Doublix& w, std::optional<Direction> key_move,
                       bool restarted) {
-    const doublix::GameState& g = w.game;
+    const doublix::GameState& g = w.game();
     if (restarted) {
         if (g.moves() != 0 || g.points() != 0 || tile_count(g.board()) != 2)
             return QStringLiteral("a new game with %1 moves, %2 points, %3 tiles")
@@ -189,14 +190,15 @@ private slots:
         Doublix w;
         QVERIFY(monkey::show_window(w));
         // Nothing in the window turns it on; the test does, so moves.csv is written at every reset.
-        w.save_move_history = true;
+        w.set_save_move_history(true);
         int expected_records = 0;
+        bool recorded_this_game = false;
         int histories_written = 0;
         int playouts = 0;
         std::optional<Before> before;
         std::optional<Direction> key_move;
         const auto step = [&] {
-            before.emplace(Before{w.game, w.game_saved});
+            before.emplace(Before{w.game(), recorded_games(), w.keys()->help_shown()});
             key_move.reset();
             QFile::remove("moves.csv");
 
@@ -217,16 +219,24 @@ private slots:
         };
         const auto check = [&] {
             const bool restarted = QFile::exists("moves.csv");
+            if (restarted)
+                recorded_this_game = false;
             QString fault = fault_in(w);
             if (fault.isEmpty())
                 fault = fault_in_step(*before, w, key_move, restarted);
-            // The score file holds one record per game that ended by a key, never more, never fewer.
-            if (fault.isEmpty() && w.game_saved && !before->game_saved) {
+            // The score file holds one record per game that ended by a key, never more, never fewer:
+            // the first move key that finds the game over writes it, and nothing else does.
+            const int new_records = recorded_games() - before->records;
+            const bool ends_by_key = key_move && !before->help && doublix::is_game_over(before->game.board());
+            if (fault.isEmpty() && new_records != (ends_by_key && !recorded_this_game ? 1 : 0))
+                fault =
+                    QStringLiteral("%1 records written by one event (the game %2 over by a key, %3 recorded)")
+                        .arg(new_records)
+                        .arg(ends_by_key ? "found" : "not found")
+                        .arg(recorded_this_game ? "already" : "not yet");
+            if (new_records == 1) {
                 ++expected_records;
-                if (recorded_games() != expected_records)
-                    fault = QStringLiteral("%1 records after %2 recorded games")
-                                .arg(recorded_games())
-                                .arg(expected_records);
+                recorded_this_game = true;
             }
             // A reset writes the history of the game it ends.
             if (fault.isEmpty() && restarted) {

@@ -4,6 +4,7 @@
 #include "common/start_menu.h"
 #include "gridmark/Gridmark.h"
 #include "gridmark/bot.h"
+#include "gridmark/perfect.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,13 +74,13 @@ QString fault_in(const Gridmark& w) {
     const QString expected_result = !line                            ? (draw ? "It's a Draw!" : "")
                                     : line->owner == gridmark::CROSS ? "X Wins!"
                                                                      : "O Wins!";
-    if (w.result_label->text() != expected_result)
+    if (w.result_label()->text() != expected_result)
         return QStringLiteral("result \"%1\" where \"%2\" belongs")
-            .arg(w.result_label->text(), expected_result);
+            .arg(w.result_label()->text(), expected_result);
     const QString expected_button = line || draw ? "Play Again" : "Restart";
-    if (w.reset_button->text() != expected_button)
+    if (w.reset_button()->text() != expected_button)
         return QStringLiteral("button \"%1\" where \"%2\" belongs")
-            .arg(w.reset_button->text(), expected_button);
+            .arg(w.reset_button()->text(), expected_button);
 
     // The level the game plays is the one the start menu shows as chosen.
     static const QStringList levels = {"Local", "Easy", "Medium", "Hard"};
@@ -89,27 +90,22 @@ QString fault_in(const Gridmark& w) {
     if (QString::fromUtf8(gridmark::level_name(w.level())) != chosen)
         return QStringLiteral("the menu chose \"%1\", the game plays %2")
             .arg(chosen, QString::fromUtf8(gridmark::level_name(w.level())));
-    if (w.pending_replies() < 0)
-        return QStringLiteral("%1 pending replies").arg(w.pending_replies());
-    if (w.dropped_replies() < 0 || w.dropped_replies() > w.pending_replies())
-        return QStringLiteral("%1 of %2 pending replies dropped")
-            .arg(w.dropped_replies())
-            .arg(w.pending_replies());
-    // The bot's turn in a computer level always has a reply on its way that will act; otherwise the
-    // game is stuck, since presses are refused while O is to move.
-    if (w.computer_level() && game.turn() == gridmark::NOUGHT && !won && game.board().has_empty_cell() &&
-        w.pending_replies() - w.dropped_replies() == 0)
-        return QStringLiteral("the bot is to move and no reply is on its way");
 
     // A hint is the engine's cell for the side to move, on an empty cell of a game still played.
     if (const auto hint = w.hint()) {
-        common::Random unused(0);
-        if (game.is_over() || game.at(*hint) != gridmark::EMPTY || gridmark::hint_cell(game, unused) != hint)
+        if (game.is_over() || game.at(*hint) != gridmark::EMPTY || gridmark::perfect_cell(game) != hint)
             return QStringLiteral("hint (%1,%2) is not the engine's choice").arg(hint->row).arg(hint->col);
     }
     if (const auto cursor = w.key_cursor(); cursor && !gridmark::Board::on_board(*cursor))
         return QStringLiteral("keyboard cursor off the grid at (%1,%2)").arg(cursor->row).arg(cursor->col);
     return {};
+}
+
+// Whether the game waits for the bot: O to move in a computer level, the game still played. Right
+// after every reply on its way has come, that is a game stuck for good, since presses are refused
+// while O is to move.
+bool bot_stuck(const Gridmark& w) {
+    return w.game().bot_to_move(w.level());
 }
 
 } // namespace
@@ -123,12 +119,16 @@ private slots:
 
         Gridmark w;
         QVERIFY(monkey::show_window(w));
-        int replies_fired = 0;
+        int reply_events = 0;
+        int waits = 0;
+        int bot_marks = 0;
         int windows_closed = 0;
+        bool waited = false;
         const auto step = [&] {
+            waited = false;
             // On the start menu the presses mostly aim at its buttons, in the game mostly at the grid,
             // so that both see plenty of play.
-            const int aim = w.menu_screen()->isVisible() ? 60 : 8;
+            const int aim = w.menu()->screen()->isVisible() ? 60 : 8;
             const int roll = m.uniform(0, 99);
             if (roll < 40) {
                 m.click(w, m.pointer_target(w, aim), Qt::LeftButton);
@@ -149,23 +149,39 @@ private slots:
                 } else {
                     m.key(w, keys[static_cast<std::size_t>(m.uniform(0, static_cast<int>(keys.size()) - 1))]);
                 }
-            } else {
-                // The 600 ms reply timer, when one is running.
+            } else if (roll < 97) {
+                // The oldest 600 ms reply timer still running, if any.
                 m.last_event = QStringLiteral("bot reply timer");
-                if (w.pending_replies() > 0) {
-                    ++replies_fired;
+                ++reply_events;
+                const int marks = w.game().move_count();
+                w.make_bot_move();
+                bot_marks += w.game().move_count() - marks;
+            } else {
+                // The player waits: every reply on its way comes. Each event asks for one reply at
+                // the most, so this many replies are all there can be.
+                m.last_event = QStringLiteral("every bot reply timer");
+                ++waits;
+                waited = true;
+                const int marks = w.game().move_count();
+                for (int n = 0; n <= m.event; ++n)
                     w.make_bot_move();
-                }
+                bot_marks += w.game().move_count() - marks;
             }
             return true;
         };
-        const QString failure = monkey::run(
-            m, w, EVENTS, step, [&] { return fault_in(w); }, &windows_closed);
+        const auto check = [&] {
+            QString fault = fault_in(w);
+            if (fault.isEmpty() && waited && bot_stuck(w))
+                fault = QStringLiteral("the bot is to move and no reply came");
+            return fault;
+        };
+        const QString failure = monkey::run(m, w, EVENTS, step, check, &windows_closed);
         if (!failure.isEmpty())
             QFAIL(qPrintable(failure));
-        qInfo("%d events, %d bot replies, %d dialogs closed, %d window closes", EVENTS, replies_fired,
-              closer.dialogs_closed, windows_closed);
-        QVERIFY(replies_fired > 0);
+        qInfo("%d events, %d reply timers, %d waits, %d bot marks, %d dialogs closed, %d window closes",
+              EVENTS, reply_events, waits, bot_marks, closer.dialogs_closed, windows_closed);
+        QVERIFY(bot_marks > 0);
+        QVERIFY(waits > 0);
     }
 };
 

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <deque>
-
 using plopline::COLS;
 using plopline::EMPTY;
 using plopline::RED;
@@ -48,12 +46,11 @@ int result_of(plopline::Outcome outcome) {
     return 0;
 }
 
-// Everything that must hold between two events; empty when it all holds. `replies_pending` is the
-// number of reply timers started and not fired yet.
-QString fault_in(const Plopline& w, std::size_t replies_pending) {
-    const plopline::Board& b = w.game.board();
-    const int win_flag = result_of(w.game.outcome());
-    const int current_player = w.game.current_player();
+// Everything that must hold between two events; empty when it all holds.
+QString fault_in(const Plopline& w) {
+    const plopline::Board& b = w.game().board();
+    const int win_flag = result_of(w.game().outcome());
+    const int current_player = w.game().current_player();
     for (int r = 0; r < ROWS; ++r)
         for (int c = 0; c < COLS; ++c) {
             const int cell = b[r][c];
@@ -80,9 +77,9 @@ QString fault_in(const Plopline& w, std::size_t replies_pending) {
             .arg(win_flag);
 
     // Every disc on the grid came from a listed move, in the cell and colour the move says.
-    if (w.game.move_count() != reds + yellows)
-        return QStringLiteral("%1 moves listed for %2 discs").arg(w.game.move_count()).arg(reds + yellows);
-    for (const plopline::Move& move : w.game.moves())
+    if (w.game().move_count() != reds + yellows)
+        return QStringLiteral("%1 moves listed for %2 discs").arg(w.game().move_count()).arg(reds + yellows);
+    for (const plopline::Move& move : w.game().moves())
         if (b[move.row][move.col] != move.player)
             return QStringLiteral("the move into (%1, %2) is not on the grid").arg(move.row).arg(move.col);
 
@@ -97,42 +94,39 @@ QString fault_in(const Plopline& w, std::size_t replies_pending) {
                                   : win_flag == YELLOW ? "Yellow Player Wins!"
                                   : win_flag == -1     ? "It's a Draw!"
                                                        : "";
-    if (w.result_label->text() != expected_text)
+    if (w.result_label()->text() != expected_text)
         return QStringLiteral("result line \"%1\" where \"%2\" belongs")
-            .arg(w.result_label->text(), expected_text);
+            .arg(w.result_label()->text(), expected_text);
 
-    // A falling disc: the timer runs, and it is on its way to its column's open row.
-    if (w.animating != w.animation_timer.isActive())
-        return QStringLiteral("animating %1 but the fall timer %2")
-            .arg(w.animating)
-            .arg(w.animation_timer.isActive());
-    if (w.animating) {
+    // A falling disc is on its way to its column's open row.
+    if (const auto disc = w.falling_disc()) {
         if (win_flag != 0)
             return QStringLiteral("a disc falls after the game's end");
-        if (w.animation_col < 0 || w.animation_col >= COLS ||
-            w.animation_target_row != b.get_next_open_row(w.animation_col))
+        if (disc->col < 0 || disc->col >= COLS || disc->target_row != b.get_next_open_row(disc->col))
             return QStringLiteral("a disc falls toward row %1 of column %2")
-                .arg(w.animation_target_row)
-                .arg(w.animation_col);
-        if (w.animation_current_row < -1 || w.animation_current_row >= w.animation_target_row)
+                .arg(disc->target_row)
+                .arg(disc->col);
+        if (disc->row < -1 || disc->row >= disc->target_row)
             return QStringLiteral("the falling disc is in row %1 on its way to row %2")
-                .arg(w.animation_current_row)
-                .arg(w.animation_target_row);
+                .arg(disc->row)
+                .arg(disc->target_row);
     }
-    if (w.selected_col < -1 || w.selected_col >= COLS)
-        return QStringLiteral("preview column %1").arg(w.selected_col);
+    if (w.selected_col() < -1 || w.selected_col() >= COLS)
+        return QStringLiteral("preview column %1").arg(w.selected_col());
 
-    if (!plopline::MENU.levels.contains(w.menu->level()))
-        return QStringLiteral("level \"%1\"").arg(w.menu->level());
-    if (plopline::level_from_name(w.menu->level().toStdString()) != w.level())
+    if (!plopline::MENU.levels.contains(w.menu()->level()))
+        return QStringLiteral("level \"%1\"").arg(w.menu()->level());
+    if (plopline::level_from_name(w.menu()->level().toStdString()) != w.level())
         return QStringLiteral("playing at level %1 with \"%2\" chosen")
-            .arg(plopline::level_name(w.level()), w.menu->level());
-    // The computer's turn always has a reply on its way (or a fall that hands it the turn);
-    // otherwise the game is stuck, since presses are refused while yellow is to move.
-    if (computer_level(w) && win_flag == 0 && current_player == YELLOW && !w.animating &&
-        replies_pending == 0)
-        return QStringLiteral("the computer is to move and no reply is pending");
+            .arg(plopline::level_name(w.level()), w.menu()->level());
     return {};
+}
+
+// Whether the game waits for a computer that will not move: its turn, no disc falling. Right
+// after every reply on its way has come, that is a game stuck for good, since presses are
+// refused while yellow is to move.
+bool computer_stuck(const Plopline& w) {
+    return computer_level(w) && !w.game().is_over() && w.game().current_player() == YELLOW && !w.animating();
 }
 
 } // namespace
@@ -146,26 +140,25 @@ private slots:
 
         Plopline w;
         QVERIFY(monkey::show_window(w));
-        // The serials of the drops whose 500 ms reply has not fired yet, oldest first: every
-        // accepted drop starts one, and they all run for the same time, so they fire in order.
-        std::deque<int> replies;
         int fall_steps = 0;
-        int replies_fired = 0;
+        int reply_events = 0;
+        int waits = 0;
+        int computer_drops = 0;
         int windows_closed = 0;
         int landed = 0;
-        int serial_before = 0;
         int discs_before = 0;
+        bool waited = false;
         const auto step = [&] {
-            serial_before = w.drop_serial;
-            discs_before = count_of(w.game.board(), RED) + count_of(w.game.board(), YELLOW);
+            discs_before = count_of(w.game().board(), RED) + count_of(w.game().board(), YELLOW);
+            waited = false;
             // On the start menu the presses mostly aim at its buttons, in the game mostly at the grid,
             // so that both see plenty of play.
-            const int aim = w.menu_screen()->isVisible() ? 60 : 8;
+            const int aim = w.menu()->screen()->isVisible() ? 60 : 8;
             // Timers get more turns while they run, or a game would hardly get past its first discs.
             int roll = m.uniform(0, 99);
-            if (w.animating && m.chance(40))
+            if (w.animating() && m.chance(40))
                 roll = 60;
-            else if (!replies.empty() && m.chance(20))
+            else if (computer_level(w) && m.chance(20))
                 roll = 90;
             if (roll < 30) {
                 m.click(w, m.pointer_target(w, aim), Qt::LeftButton);
@@ -178,32 +171,37 @@ private slots:
             } else if (roll < 82) {
                 // The 50 ms fall timer, when it runs.
                 m.last_event = QStringLiteral("fall timer");
-                if (w.animation_timer.isActive()) {
+                if (w.animating()) {
                     ++fall_steps;
                     w.animate_piece();
                 }
-            } else {
-                // The oldest reply timer, when one is running.
+            } else if (roll < 97) {
+                // The oldest reply timer still running, if any.
                 m.last_event = QStringLiteral("reply timer");
-                if (!replies.empty()) {
-                    const int serial = replies.front();
-                    replies.pop_front();
-                    m.last_event += QStringLiteral(" of drop %1").arg(serial);
-                    ++replies_fired;
-                    w.on_reply_timer(serial);
-                }
+                ++reply_events;
+                const bool falling = w.animating();
+                w.handle_ai_turn();
+                computer_drops += !falling && w.animating();
+            } else {
+                // The player waits: every reply on its way comes. Each drop asked for one, and no
+                // event drops more than one disc, so this many replies are all there can be.
+                m.last_event = QStringLiteral("every reply timer");
+                ++waits;
+                waited = true;
+                const bool falling = w.animating();
+                for (int n = 0; n <= m.event; ++n)
+                    w.handle_ai_turn();
+                computer_drops += !falling && w.animating();
             }
             return true;
         };
         const auto check = [&] {
-            for (int serial = serial_before + 1; serial <= w.drop_serial; ++serial)
-                replies.push_back(serial);
-            const int discs_after = count_of(w.game.board(), RED) + count_of(w.game.board(), YELLOW);
+            const int discs_after = count_of(w.game().board(), RED) + count_of(w.game().board(), YELLOW);
             landed += discs_after == discs_before + 1;
 
-            QString fault = fault_in(w, replies.size());
-            if (fault.isEmpty() && w.drop_serial < serial_before)
-                fault = QStringLiteral("the drop counter went back");
+            QString fault = fault_in(w);
+            if (fault.isEmpty() && waited && computer_stuck(w))
+                fault = QStringLiteral("the computer is to move and no reply came");
             // One event lands one disc at most, and only a new game takes discs away, all of them.
             if (fault.isEmpty() && discs_after > discs_before + 1)
                 fault = QStringLiteral("%1 discs landed at once").arg(discs_after - discs_before);
@@ -214,11 +212,13 @@ private slots:
         const QString failure = monkey::run(m, w, EVENTS, step, check, &windows_closed);
         if (!failure.isEmpty())
             QFAIL(qPrintable(failure));
-        qInfo("%d events, %d discs landed, %d fall steps, %d replies fired, %d dialogs closed, %d window "
-              "closes",
-              EVENTS, landed, fall_steps, replies_fired, closer.dialogs_closed, windows_closed);
+        qInfo("%d events, %d discs landed, %d fall steps, %d reply timers, %d waits, %d computer drops, %d "
+              "dialogs closed, %d window closes",
+              EVENTS, landed, fall_steps, reply_events, waits, computer_drops, closer.dialogs_closed,
+              windows_closed);
         QVERIFY(landed > 0);
-        QVERIFY(replies_fired > 0);
+        QVERIFY(computer_drops > 0);
+        QVERIFY(waits > 0);
     }
 };
 

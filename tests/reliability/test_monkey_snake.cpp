@@ -75,7 +75,7 @@ class TestMonkeySnake : public QObject {
 
     // Everything that must hold between two events; empty when it all holds.
     static QString fault_in(const SnakeGame& g) {
-        const auto& body = g.board.body();
+        const auto& body = g.game().body();
         if (body.empty())
             return QStringLiteral("no snake");
         std::set<std::pair<int, int>> seen;
@@ -91,29 +91,29 @@ class TestMonkeySnake : public QObject {
                     return QStringLiteral("segments %1 and %2 are not neighbours").arg(i - 1).arg(i);
             }
         }
-        const auto& apple = g.board.apple();
+        const auto& apple = g.game().apple();
         if (!apple || !on_grid(apple->cell))
             return QStringLiteral("no apple on the grid");
 
         // The scene: one rectangle per segment, in the body's order, the apple, and while the game
         // is over the dimming rectangle and the text; nothing else.
-        const bool over = !g.overlay_items.empty();
+        const bool over = !g.overlay_items().empty();
         const qsizetype expected_items = static_cast<qsizetype>(body.size()) + 1 + (over ? 2 : 0);
-        if (g.scene->items().size() != expected_items)
+        if (g.scene()->items().size() != expected_items)
             return QStringLiteral("%1 scene items for %2 segments%3")
-                .arg(g.scene->items().size())
+                .arg(g.scene()->items().size())
                 .arg(body.size())
                 .arg(over ? " and the overlay" : "");
-        if (g.snake.size() != static_cast<qsizetype>(body.size()))
-            return QStringLiteral("%1 segment items for %2 segments").arg(g.snake.size()).arg(body.size());
-        for (qsizetype i = 0; i < g.snake.size(); ++i) {
-            const QGraphicsRectItem* item = g.snake[i];
-            if (item->scene() != g.scene || item->rect() != cell_rect(body[static_cast<std::size_t>(i)]) ||
+        if (g.snake().size() != static_cast<qsizetype>(body.size()))
+            return QStringLiteral("%1 segment items for %2 segments").arg(g.snake().size()).arg(body.size());
+        for (qsizetype i = 0; i < g.snake().size(); ++i) {
+            const QGraphicsRectItem* item = g.snake()[i];
+            if (item->scene() != g.scene() || item->rect() != cell_rect(body[static_cast<std::size_t>(i)]) ||
                 item->pos() != QPointF(0, 0))
                 return QStringLiteral("segment item %1 is not where the segment is").arg(i);
         }
-        if (!g.apple || g.apple->scene() != g.scene || g.apple->rect() != cell_rect(apple->cell) ||
-            g.apple->apple_type !=
+        if (!g.apple() || g.apple()->scene() != g.scene() || g.apple()->rect() != cell_rect(apple->cell) ||
+            g.apple()->apple_type !=
                 QString::fromUtf8(snake::apple_type_name(apple->kind).data(),
                                   static_cast<qsizetype>(snake::apple_type_name(apple->kind).size())))
             return QStringLiteral("the apple item is not the board's apple");
@@ -126,34 +126,35 @@ class TestMonkeySnake : public QObject {
             return QStringLiteral("%1 overlay buttons shown while the game %2")
                 .arg(buttons)
                 .arg(over ? "is over" : "runs");
-        if (over && g.overlay_items.size() != 5)
-            return QStringLiteral("%1 overlay entries").arg(g.overlay_items.size());
+        if (over && g.overlay_items().size() != 5)
+            return QStringLiteral("%1 overlay entries").arg(g.overlay_items().size());
 
         // A pause holds only a running game, and shows as long as it lasts.
-        if (g.paused && over)
+        if (g.paused() && over)
             return QStringLiteral("paused on the game-over screen");
-        if (g.pause_label->isVisible() != g.paused)
+        if (g.pause_label()->isVisible() != g.paused())
             return QStringLiteral("the pause caption %1 while the game is %2")
-                .arg(g.paused ? "hidden" : "shown")
-                .arg(g.paused ? "paused" : "not paused");
-        if (g.timer->isActive() != (!over && !g.paused))
+                .arg(g.paused() ? "hidden" : "shown")
+                .arg(g.paused() ? "paused" : "not paused");
+        if (g.running() != (!over && !g.paused()))
             return QStringLiteral("the timer %1 while the game %2")
-                .arg(g.timer->isActive() ? "runs" : "stands")
-                .arg(over       ? "is over"
-                     : g.paused ? "is paused"
-                                : "runs");
-        if (g.timer->isActive() && g.timer->interval() != g.board.delay())
+                .arg(g.running() ? "runs" : "stands")
+                .arg(over         ? "is over"
+                     : g.paused() ? "is paused"
+                                  : "runs");
+        if (g.running() && g.tick_interval() != g.game().delay())
             return QStringLiteral("timer interval %1 for a delay of %2")
-                .arg(g.timer->interval())
-                .arg(g.board.delay());
-        if (g.board.delay() < snake::MIN_DELAY || g.board.delay() > snake::START_DELAY)
-            return QStringLiteral("delay %1").arg(g.board.delay());
-        if (g.board.score() < 0 || g.score_label->text() != QStringLiteral("Score: %1").arg(g.board.score()))
+                .arg(g.tick_interval())
+                .arg(g.game().delay());
+        if (g.game().delay() < snake::MIN_DELAY || g.game().delay() > snake::START_DELAY)
+            return QStringLiteral("delay %1").arg(g.game().delay());
+        if (g.game().score() < 0 ||
+            g.score_label()->text() != QStringLiteral("Score: %1").arg(g.game().score()))
             return QStringLiteral("score label \"%1\" at score %2")
-                .arg(g.score_label->text())
-                .arg(g.board.score());
-        if (g.board.pending_turns() > snake::MAX_PENDING_TURNS)
-            return QStringLiteral("%1 pending turns").arg(g.board.pending_turns());
+                .arg(g.score_label()->text())
+                .arg(g.game().score());
+        if (g.game().pending_turns() > snake::MAX_PENDING_TURNS)
+            return QStringLiteral("%1 pending turns").arg(g.game().pending_turns());
         return {};
     }
 
@@ -172,9 +173,9 @@ private slots:
         std::size_t longest = 0;
         bool was_over = false;
         const auto step = [&] {
-            was_over = !g.overlay_items.empty();
+            was_over = !g.overlay_items().empty();
             // A player who paused comes back after a while.
-            if (g.paused && m.chance(20)) {
+            if (g.paused() && m.chance(20)) {
                 m.key(g, m.chance(50) ? Qt::Key_P : Qt::Key_Escape);
                 m.last_event += QStringLiteral(" (back from a pause)");
                 return true;
@@ -188,15 +189,15 @@ private slots:
             if (was_over ? roll < 10 : roll < 50) {
                 // A careful player looks where the snake goes before every step.
                 if (careful && !was_over)
-                    m.key(g, steering_key(g.board));
+                    m.key(g, steering_key(g.game()));
                 m.last_event = careful && !was_over ? m.last_event + QStringLiteral(" (steering), tick")
                                                     : QStringLiteral("tick");
-                if (g.timer->isActive()) {
+                if (g.running()) {
                     ++ticks;
                     g.game_loop();
                 }
             } else if (!was_over && roll < steering_end) {
-                m.key(g, steering_key(g.board));
+                m.key(g, steering_key(g.game()));
                 m.last_event += QStringLiteral(" (steering)");
             } else if (roll < (was_over ? 30 : 85)) {
                 m.key(g, m.random_key());
@@ -210,11 +211,11 @@ private slots:
             return true;
         };
         const auto check = [&] {
-            longest = std::max(longest, g.board.body().size());
+            longest = std::max(longest, g.game().body().size());
 
             QString fault = fault_in(g);
             // Each game that ends writes exactly one record.
-            if (fault.isEmpty() && !was_over && !g.overlay_items.empty()) {
+            if (fault.isEmpty() && !was_over && !g.overlay_items().empty()) {
                 ++games_over;
                 if (recorded_games() != games_over)
                     fault = QStringLiteral("%1 records after %2 games").arg(recorded_games()).arg(games_over);

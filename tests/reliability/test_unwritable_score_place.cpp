@@ -53,15 +53,17 @@ private slots:
 
     void doublix_ends_and_restarts() {
         Doublix window;
-        window.game.set_board({{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}});
+        doublix::GameState stuck;
+        stuck.set_board({{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}});
+        window.start_from(stuck);
         QTest::keyClick(&window, Qt::Key_Left);
-        QVERIFY(window.result_label->isVisible());
-        QCOMPARE(window.reset_button->text(), QString("Play Again"));
+        QVERIFY(window.result_label()->isVisible());
+        QCOMPARE(window.reset_button()->text(), QString("Play Again"));
 
-        QCOMPARE(records_listed_after_clicking(window.high_score_button), 0);
-        QTest::mouseClick(window.reset_button, Qt::LeftButton);
-        QCOMPARE(window.reset_button->text(), QString("Restart"));
-        QCOMPARE(window.game.moves(), 0);
+        QCOMPARE(records_listed_after_clicking(window.high_score_button()), 0);
+        QTest::mouseClick(window.reset_button(), Qt::LeftButton);
+        QCOMPARE(window.reset_button()->text(), QString("Restart"));
+        QCOMPARE(window.game().moves(), 0);
         QVERIFY(QFileInfo(common::SCORE_FILE).isDir());
     }
 

@@ -52,23 +52,23 @@ class TestSnakeGame : public QObject {
     QString original_dir;
     std::unique_ptr<SnakeGame> game;
 
+    // The game as it stands, with the apple moved to `cell`.
     void place_apple(Cell cell, snake::AppleKind kind) {
-        game->board.set_apple(snake::ApplePlace{cell, kind});
-        game->show_apple();
+        snake::Board board = game->game();
+        board.set_apple(snake::ApplePlace{cell, kind});
+        game->start_from(board);
     }
 
-    // Puts the board into a hand-made position and rebuilds the scene from it.
+    // The game as it stands, with a hand-made snake.
     void set_position(const std::deque<Cell>& body, snake::Direction heading) {
-        game->board.set_body(body, heading);
-        game->scene->clear();
-        game->snake.clear();
-        game->apple = nullptr;
-        game->show_new_game();
+        snake::Board board = game->game();
+        board.set_body(body, heading);
+        game->start_from(board);
     }
 
     QList<QRectF> segment_rects() const {
         QList<QRectF> rects;
-        for (const QGraphicsRectItem* segment : game->snake)
+        for (const QGraphicsRectItem* segment : game->snake())
             rects << segment->rect();
         return rects;
     }
@@ -76,9 +76,9 @@ class TestSnakeGame : public QObject {
     // Ticks until the start snake runs into the right wall, with the apple kept off its row.
     void crash_into_the_wall() {
         place_apple(at(0, 11), snake::AppleKind::Green);
-        for (int i = 0; i < snake::COLS && game->overlay_items.empty(); ++i)
+        for (int i = 0; i < snake::COLS && game->overlay_items().empty(); ++i)
             game->game_loop();
-        QCOMPARE(game->overlay_items.size(), std::size_t(5));
+        QCOMPARE(game->overlay_items().size(), std::size_t(5));
     }
 
     QPushButton* button_at(QPoint window_point) const {
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(game->windowTitle(), QString("Snake Game"));
         QCOMPARE(game->size(), QSize(1024, 768));
         QCOMPARE(game->minimumSize(), game->maximumSize());
-        QCOMPARE(game->scene->sceneRect(), QRectF(0, 0, 1024, 768));
+        QCOMPARE(game->scene()->sceneRect(), QRectF(0, 0, 1024, 768));
         // The whole board is visible, one scene pixel to one window pixel.
         QCOMPARE(game->viewport()->geometry(), QRect(0, 0, 1024, 768));
         QCOMPARE(game->mapFromScene(QPointF(960, 704)), QPoint(960, 704));
@@ -118,21 +118,21 @@ private slots:
 
         QCOMPARE(segment_rects(),
                  (QList<QRectF>{QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64), QRectF(64, 0, 64, 64)}));
-        for (const QGraphicsRectItem* segment : game->snake) {
+        for (const QGraphicsRectItem* segment : game->snake()) {
             QCOMPARE(segment->brush().color(), QColor("#ee82ee"));
             QCOMPARE(segment->pos(), QPointF(0, 0));
         }
-        QVERIFY(game->apple);
-        QCOMPARE(game->apple->rect().size(), QSizeF(64, 64));
-        QCOMPARE(game->scene->items().size(), 4);
+        QVERIFY(game->apple());
+        QCOMPARE(game->apple()->rect().size(), QSizeF(64, 64));
+        QCOMPARE(game->scene()->items().size(), 4);
 
-        QCOMPARE(game->score_label->text(), QString("Score: 0"));
-        QCOMPARE(game->score_label->pos(), QPoint(10, 10));
-        QCOMPARE(game->score_label->width(), 200);
-        QVERIFY(game->score_label->isVisible());
-        QVERIFY(game->timer->isActive());
-        QCOMPARE(game->timer->interval(), 210);
-        QVERIFY(game->overlay_items.empty());
+        QCOMPARE(game->score_label()->text(), QString("Score: 0"));
+        QCOMPARE(game->score_label()->pos(), QPoint(10, 10));
+        QCOMPARE(game->score_label()->width(), 200);
+        QVERIFY(game->score_label()->isVisible());
+        QVERIFY(game->running());
+        QCOMPARE(game->tick_interval(), 210);
+        QVERIFY(game->overlay_items().empty());
     }
 
     void apple_colours_data() {
@@ -157,14 +157,14 @@ private slots:
     // Segments never move: a tick adds a new head item and deletes the tail's item.
     void first_tick() {
         place_apple(at(0, 11), snake::AppleKind::Green);
-        const QList<QGraphicsRectItem*> before = game->snake;
+        const QList<QGraphicsRectItem*> before = game->snake();
         game->game_loop();
         QCOMPARE(segment_rects(),
                  (QList<QRectF>{QRectF(256, 0, 64, 64), QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64)}));
-        QCOMPARE(game->snake[1], before[0]);
-        QCOMPARE(game->snake[2], before[1]);
-        QVERIFY(game->scene->items(QPointF(96, 32)).isEmpty());
-        QCOMPARE(game->scene->items().size(), 4);
+        QCOMPARE(game->snake()[1], before[0]);
+        QCOMPARE(game->snake()[2], before[1]);
+        QVERIFY(game->scene()->items(QPointF(96, 32)).isEmpty());
+        QCOMPARE(game->scene()->items().size(), 4);
     }
 
     void eating_data() {
@@ -182,19 +182,19 @@ private slots:
         QFETCH(int, length);
         place_apple(at(4, 0), kind);
         game->game_loop();
-        QCOMPARE(game->score_label->text(), label);
-        QCOMPARE(game->snake.size(), length);
-        QCOMPARE(game->snake.first()->rect(), cell_rect(at(4, 0)));
-        QVERIFY(game->timer->isActive());
-        QCOMPARE(game->timer->interval(), 204);
+        QCOMPARE(game->score_label()->text(), label);
+        QCOMPARE(game->snake().size(), length);
+        QCOMPARE(game->snake().first()->rect(), cell_rect(at(4, 0)));
+        QVERIFY(game->running());
+        QCOMPARE(game->tick_interval(), 204);
         // Exactly one apple item, the new one, and the scene holds nothing but it and the snake.
         int apples = 0;
-        for (QGraphicsItem* item : game->scene->items())
+        for (QGraphicsItem* item : game->scene()->items())
             apples += dynamic_cast<Apple*>(item) != nullptr;
         QCOMPARE(apples, 1);
-        QCOMPARE(game->scene->items().size(), length + 1);
-        QCOMPARE(game->apple->rect().topLeft(),
-                 QPointF(game->board.apple()->cell.x, game->board.apple()->cell.y));
+        QCOMPARE(game->scene()->items().size(), length + 1);
+        QCOMPARE(game->apple()->rect().topLeft(),
+                 QPointF(game->game().apple()->cell.x, game->game().apple()->cell.y));
     }
 
     // The apple on the last free cell: the new apple can only go under the head, which is drawn
@@ -207,15 +207,15 @@ private slots:
         set_position(std::deque<Cell>(path.rbegin() + 1, path.rend()), snake::Direction::Left);
         place_apple(path.back(), snake::AppleKind::Green);
         game->game_loop();
-        QCOMPARE(game->snake.size(), snake::CELL_COUNT);
-        QCOMPARE(game->apple->rect(), cell_rect(path.back()));
-        const QList<QGraphicsItem*> stack =
-            game->scene->items(cell_rect(path.back()).center(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+        QCOMPARE(game->snake().size(), snake::CELL_COUNT);
+        QCOMPARE(game->apple()->rect(), cell_rect(path.back()));
+        const QList<QGraphicsItem*> stack = game->scene()->items(
+            cell_rect(path.back()).center(), Qt::IntersectsItemShape, Qt::DescendingOrder);
         QCOMPARE(stack.size(), 2);
-        QCOMPARE(stack[0], game->snake.first());
-        QCOMPARE(stack[1], game->apple);
+        QCOMPARE(stack[0], game->snake().first());
+        QCOMPARE(stack[1], game->apple());
         game->game_loop();
-        QVERIFY(!game->overlay_items.empty());
+        QVERIFY(!game->overlay_items().empty());
     }
 
     // Up then Left within one tick while heading right: up, then left, and the snake lives.
@@ -225,11 +225,11 @@ private slots:
         QTest::keyClick(game.get(), Qt::Key_Up);
         QTest::keyClick(game.get(), Qt::Key_A);
         game->game_loop();
-        QCOMPARE(game->snake.first()->rect(), cell_rect(at(4, 1)));
+        QCOMPARE(game->snake().first()->rect(), cell_rect(at(4, 1)));
         game->game_loop();
-        QCOMPARE(game->snake.first()->rect(), cell_rect(at(3, 1)));
-        QVERIFY(game->overlay_items.empty());
-        QVERIFY(game->timer->isActive());
+        QCOMPARE(game->snake().first()->rect(), cell_rect(at(3, 1)));
+        QVERIFY(game->overlay_items().empty());
+        QVERIFY(game->running());
     }
 
     void keys_data() {
@@ -247,45 +247,53 @@ private slots:
         place_apple(at(15, 11), snake::AppleKind::Green);
         QTest::keyClick(game.get(), Qt::Key(key));
         game->game_loop();
-        QCOMPARE(game->snake.first()->rect(), cell_rect(head));
+        QCOMPARE(game->snake().first()->rect(), cell_rect(head));
     }
 
     // The player's language reaches every text of the window; without a catalogue, English as written.
     void texts_follow_the_players_language_data() {
         QTest::addColumn<QString>("language");
-        // title, Score: 0, Paused, Game Over, Play Again, Exit, High Scores
+        // title, Score: 0, Game Over, Play Again, Exit, High Scores
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("English") << "en" << QStringList{"Snake Game", "Score: 0", "Paused",     "Game Over",
-                                                        "Play Again", "Exit",     "High Scores"};
-        QTest::newRow("German") << "de"
-                                << QStringList{"Schlangenspiel", "Punkte: 0", "Pause",  "Spiel vorbei",
-                                               "Neue Runde",     "Beenden",   "Rekorde"};
-        QTest::newRow("French") << "fr"
-                                << QStringList{"Jeu du serpent", "Score : 0", "Pause",  "Partie terminée",
-                                               "Rejouer",        "Quitter",   "Records"};
+        QTest::addColumn<QString>("paused"); // the caption of a pause
+        QTest::newRow("English") << "en" << QStringList{"Snake Game", "Score: 0", "Game Over",
+                                                        "Play Again", "Exit",     "High Scores"}
+                                 << "Paused — press P to continue";
+        QTest::newRow("German") << "de" << QStringList{"Schlangenspiel", "Punkte: 0", "Spiel vorbei",
+                                                       "Neue Runde",     "Beenden",   "Rekorde"}
+                                << "Pause – weiter mit P";
+        QTest::newRow("French") << "fr" << QStringList{"Jeu du serpent", "Score : 0", "Partie terminée",
+                                                       "Rejouer",        "Quitter",   "Records"}
+                                << "Pause — touche P pour reprendre";
         QTest::newRow("Spanish") << "es"
-                                 << QStringList{
-                                        "Juego de la serpiente", "Puntos: 0", "Pausa",  "Fin de la partida",
-                                        "Otra partida",          "Salir",     "Récords"};
+                                 << QStringList{"Juego de la serpiente", "Puntos: 0", "Fin de la partida",
+                                                "Otra partida",          "Salir",     "Récords"}
+                                 << "Pausa — pulsa P para continuar";
     }
     void texts_follow_the_players_language() {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
+        QFETCH(QString, paused);
         fixtures::Language chosen(language);
         QVERIFY(chosen.as_expected());
         game = std::make_unique<SnakeGame>();
         game->show();
         QCOMPARE(game->windowTitle(), texts[0]);
-        QCOMPARE(game->score_label->text(), texts[1]);
-        QCOMPARE(game->pause_label->text(), texts[2]);
+        QCOMPARE(game->score_label()->text(), texts[1]);
+        QCOMPARE(game->pause_label()->text(), paused);
+        // The caption says how to go on, and all of it shows.
+        QTest::keyClick(game.get(), Qt::Key_P);
+        QVERIFY(game->pause_label()->isVisible());
+        QVERIFY2(fixtures::text_fits(game->pause_label(), paused, 48), qPrintable(paused));
+        QTest::keyClick(game.get(), Qt::Key_P);
         crash_into_the_wall();
-        auto* text = dynamic_cast<QGraphicsTextItem*>(std::get<QGraphicsItem*>(game->overlay_items[1]));
+        auto* text = dynamic_cast<QGraphicsTextItem*>(std::get<QGraphicsItem*>(game->overlay_items()[1]));
         QVERIFY(text);
-        QCOMPARE(text->toPlainText(), texts[3]);
+        QCOMPARE(text->toPlainText(), texts[2]);
         QVERIFY(text->pos().x() > 0); // the whole caption stays on the screen
         for (int i = 0; i < 3; ++i) {
-            QPushButton* button = std::get<QPushButton*>(game->overlay_items[std::size_t(i) + 2]);
-            QCOMPARE(button->text(), texts[4 + i]);
+            QPushButton* button = std::get<QPushButton*>(game->overlay_items()[std::size_t(i) + 2]);
+            QCOMPARE(button->text(), texts[3 + i]);
             // No text is cut off by its button.
             QVERIFY2(fixtures::text_fits(button, button->text(), 48), qPrintable(button->text()));
         }
@@ -295,26 +303,26 @@ private slots:
         place_apple(at(4, 0), snake::AppleKind::Gold);
         game->game_loop();
         place_apple(at(0, 11), snake::AppleKind::Green);
-        for (int i = 0; i < snake::COLS && game->snake.first()->rect() != cell_rect(at(15, 0)); ++i)
+        for (int i = 0; i < snake::COLS && game->snake().first()->rect() != cell_rect(at(15, 0)); ++i)
             game->game_loop();
         // The colliding tick adds and removes nothing.
-        const QList<QGraphicsRectItem*> snake_at_collision = game->snake;
+        const QList<QGraphicsRectItem*> snake_at_collision = game->snake();
         game->game_loop();
-        QVERIFY(!game->timer->isActive());
-        QCOMPARE(game->overlay_items.size(), std::size_t(5));
-        QCOMPARE(game->snake, snake_at_collision);
+        QVERIFY(!game->running());
+        QCOMPARE(game->overlay_items().size(), std::size_t(5));
+        QCOMPARE(game->snake(), snake_at_collision);
         for (QGraphicsRectItem* segment : snake_at_collision)
-            QVERIFY(game->scene->items().contains(segment));
+            QVERIFY(game->scene()->items().contains(segment));
 
-        auto* dimming = dynamic_cast<QGraphicsRectItem*>(std::get<QGraphicsItem*>(game->overlay_items[0]));
+        auto* dimming = dynamic_cast<QGraphicsRectItem*>(std::get<QGraphicsItem*>(game->overlay_items()[0]));
         QVERIFY(dimming);
         QCOMPARE(dimming->rect(), QRectF(0, 0, 1024, 768));
         QCOMPARE(dimming->brush().color(), QColor(0, 0, 0, 150));
         // Added last, so it lies over the snake and the apple.
-        QCOMPARE(game->scene->items(QPointF(992, 32), Qt::IntersectsItemShape, Qt::DescendingOrder).first(),
+        QCOMPARE(game->scene()->items(QPointF(992, 32), Qt::IntersectsItemShape, Qt::DescendingOrder).first(),
                  dimming);
 
-        auto* text = dynamic_cast<QGraphicsTextItem*>(std::get<QGraphicsItem*>(game->overlay_items[1]));
+        auto* text = dynamic_cast<QGraphicsTextItem*>(std::get<QGraphicsItem*>(game->overlay_items()[1]));
         QVERIFY(text);
         QCOMPARE(text->toPlainText(), QString("Game Over"));
         QCOMPARE(text->font().family(), QString("Arial"));
@@ -332,7 +340,7 @@ private slots:
                                     {"Exit", "Red", {392, 504}},
                                     {"High Scores", "Blue", {392, 399}}};
         for (int i = 0; i < 3; ++i) {
-            QPushButton* button = std::get<QPushButton*>(game->overlay_items[std::size_t(i) + 2]);
+            QPushButton* button = std::get<QPushButton*>(game->overlay_items()[std::size_t(i) + 2]);
             QCOMPARE(button->text(), buttons[i].text);
             QCOMPARE(button->parentWidget(), game.get());
             QCOMPARE(button->geometry(), QRect(buttons[i].pos, QSize(260, 90)));
@@ -345,8 +353,8 @@ private slots:
             QCOMPARE(button_at(button->geometry().center()), button);
         }
         // The final score stays on show above the overlay.
-        QCOMPARE(game->score_label->text(), QString("Score: 50"));
-        QCOMPARE(game->childAt(QPoint(20, 20)), game->score_label);
+        QCOMPARE(game->score_label()->text(), QString("Score: 50"));
+        QCOMPARE(game->childAt(QPoint(20, 20)), game->score_label());
     }
 
     // One record per collision, already in the file when the overlay is up; a stray tick after the
@@ -363,13 +371,12 @@ private slots:
         int recorded = -1;
         int items_then = -1;
         int buttons_then = -1;
-        const auto save = game->record_score;
-        game->record_score = [&, save](int score) {
+        game->set_record_score([&](int score) {
             recorded = score;
-            items_then = static_cast<int>(game->scene->items().size());
+            items_then = static_cast<int>(game->scene()->items().size());
             buttons_then = static_cast<int>(game->findChildren<QPushButton*>().size());
-            save(score);
-        };
+            common::save_score(common::RecordKind::Snake, score);
+        });
         QTest::mouseClick(button_at(PLAY_AGAIN_CENTRE), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         crash_into_the_wall();
@@ -379,11 +386,11 @@ private slots:
         QCOMPARE(score_lines().size(), 2);
         QVERIFY(score_lines()[1].startsWith("0,"));
 
-        const int items = game->scene->items().size();
+        const int items = game->scene()->items().size();
         game->game_loop();
         QCOMPARE(score_lines().size(), 2);
-        QCOMPARE(game->scene->items().size(), items);
-        QCOMPARE(game->overlay_items.size(), std::size_t(5));
+        QCOMPARE(game->scene()->items().size(), items);
+        QCOMPARE(game->overlay_items().size(), std::size_t(5));
     }
 
     // Pressed at once, High Scores lists the game that has just ended; the dialog closes back to
@@ -410,8 +417,8 @@ private slots:
         QVERIFY(dialog_seen);
         QCOMPARE(listed.size(), 1);
         QVERIFY(listed[0].startsWith("1. 50 -- "));
-        QCOMPARE(game->overlay_items.size(), std::size_t(5));
-        QVERIFY(!game->timer->isActive());
+        QCOMPARE(game->overlay_items().size(), std::size_t(5));
+        QVERIFY(!game->running());
     }
 
     // Play Again: a fresh game at 200 ms heading right, nothing of the overlay left, and a turn
@@ -425,24 +432,24 @@ private slots:
         QTest::mouseClick(button_at(PLAY_AGAIN_CENTRE), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY(game->overlay_items.empty());
+        QVERIFY(game->overlay_items().empty());
         QVERIFY(game->findChildren<QPushButton*>().isEmpty());
-        QCOMPARE(game->score_label->text(), QString("Score: 0"));
-        QVERIFY(game->timer->isActive());
-        QCOMPARE(game->timer->interval(), 200);
-        QCOMPARE(game->board.delay(), 200);
-        QCOMPARE(game->board.score(), 0);
-        QCOMPARE(game->board.direction(), snake::Direction::Right);
+        QCOMPARE(game->score_label()->text(), QString("Score: 0"));
+        QVERIFY(game->running());
+        QCOMPARE(game->tick_interval(), 200);
+        QCOMPARE(game->game().delay(), 200);
+        QCOMPARE(game->game().score(), 0);
+        QCOMPARE(game->game().direction(), snake::Direction::Right);
         QCOMPARE(segment_rects(),
                  (QList<QRectF>{QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64), QRectF(64, 0, 64, 64)}));
-        QVERIFY(game->apple);
-        QCOMPARE(game->scene->items().size(), 4); // three segments and the apple, no overlay
-        for (QGraphicsItem* item : game->scene->items())
-            QVERIFY(item == game->apple || game->snake.contains(item));
+        QVERIFY(game->apple());
+        QCOMPARE(game->scene()->items().size(), 4); // three segments and the apple, no overlay
+        for (QGraphicsItem* item : game->scene()->items())
+            QVERIFY(item == game->apple() || game->snake().contains(item));
 
         place_apple(at(0, 11), snake::AppleKind::Green);
         game->game_loop();
-        QCOMPARE(game->snake.first()->rect(), cell_rect(at(4, 0)));
+        QCOMPARE(game->snake().first()->rect(), cell_rect(at(4, 0)));
     }
 
     // The buttons never take the keyboard: after Play Again the arrows reach the new snake at once.
@@ -453,7 +460,7 @@ private slots:
         QTest::mouseClick(button_at(PLAY_AGAIN_CENTRE), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), game.get());
         QTest::keyClick(game->windowHandle(), Qt::Key_Down);
-        QCOMPARE(game->board.direction(), snake::Direction::Down);
+        QCOMPARE(game->game().direction(), snake::Direction::Down);
     }
 
     // Closing the High Scores dialog gives the keyboard back to the board: the arrows steer at once.
@@ -474,7 +481,7 @@ private slots:
         QVERIFY(dialog_seen);
         QTRY_COMPARE(QApplication::focusWidget(), game.get());
         QTest::keyClick(game->windowHandle(), Qt::Key_Down);
-        QCOMPARE(game->board.direction(), snake::Direction::Down);
+        QCOMPARE(game->game().direction(), snake::Direction::Down);
     }
 
     // P or Escape pause a running game and go on with it: the tick stops, "Paused" shows over the
@@ -495,27 +502,55 @@ private slots:
         place_apple(at(15, 11), snake::AppleKind::Green);
 
         QTest::keyClick(game.get(), Qt::Key(pause_key));
-        QVERIFY(!game->timer->isActive());
-        QVERIFY(game->pause_label->isVisible());
-        QCOMPARE(game->pause_label->text(), QString("Paused"));
-        QCOMPARE(game->pause_label->geometry(), QRect(0, 324, 1024, 120)); // across the middle
+        QVERIFY(!game->running());
+        QVERIFY(game->pause_label()->isVisible());
+        QCOMPARE(game->pause_label()->text(), QString("Paused — press P to continue"));
+        QCOMPARE(game->pause_label()->geometry(), QRect(0, 324, 1024, 120)); // across the middle
         const QList<QRectF> before = segment_rects();
         game->game_loop(); // a tick already on its way moves nothing
         QCOMPARE(segment_rects(), before);
         for (const auto key : {Qt::Key_Down, Qt::Key_S, Qt::Key_Up})
             QTest::keyClick(game.get(), key);
-        QCOMPARE(game->board.pending_turns(), 0);
-        QCOMPARE(game->board.direction(), snake::Direction::Right);
+        QCOMPARE(game->game().pending_turns(), 0);
+        QCOMPARE(game->game().direction(), snake::Direction::Right);
         QVERIFY(!QFile::exists("scores.txt"));
 
         QTest::keyClick(game.get(), Qt::Key(resume_key));
-        QVERIFY(game->pause_label->isHidden());
-        QVERIFY(game->timer->isActive());
-        QCOMPARE(game->timer->interval(), 204);
+        QVERIFY(game->pause_label()->isHidden());
+        QVERIFY(game->running());
+        QCOMPARE(game->tick_interval(), 204);
         game->game_loop();
-        QCOMPARE(game->snake.first()->rect(), cell_rect(at(5, 0)));
+        QCOMPARE(game->snake().first()->rect(), cell_rect(at(5, 0)));
         QVERIFY(!QFile::exists("scores.txt"));
-        QVERIFY(game->overlay_items.empty());
+        QVERIFY(game->overlay_items().empty());
+    }
+
+    // A held key repeats its press. The repeats of P and Escape toggle nothing: holding the key a
+    // moment too long neither undoes the pause it made nor ends the pause behind the key list that
+    // it closed.
+    void held_pause_keys_toggle_nothing_data() {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("P held to pause") << "P" << int(Qt::Key_P) << true;
+        QTest::newRow("Escape held to pause") << "Escape" << int(Qt::Key_Escape) << true;
+        QTest::newRow("Escape held to close the key list") << "F1, Escape" << int(Qt::Key_Escape) << true;
+        QTest::newRow("P held since before the game ran") << "" << int(Qt::Key_P) << false;
+    }
+    void held_pause_keys_toggle_nothing() {
+        QFETCH(QString, pressed);
+        QFETCH(int, key);
+        QFETCH(bool, paused);
+        for (const QString& name : pressed.split(", ", Qt::SkipEmptyParts))
+            QTest::keyClick(game.get(), Qt::Key(QKeySequence(name)[0].key()));
+        QVERIFY(!game->keys()->help_shown());
+        QCOMPARE(game->pause_label()->isVisible(), paused);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(game.get(), &repeat);
+        }
+        QCOMPARE(game->pause_label()->isVisible(), paused);
+        QCOMPARE(game->running(), !paused);
     }
 
     // Only the bare keys pause, and only a running game: on the game-over screen they do nothing.
@@ -536,9 +571,9 @@ private slots:
         if (over)
             crash_into_the_wall();
         QTest::keyClick(game.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(game->pause_label->isHidden());
-        QCOMPARE(game->timer->isActive(), !over);
-        QCOMPARE(game->overlay_items.size(), std::size_t(over ? 5 : 0));
+        QVERIFY(game->pause_label()->isHidden());
+        QCOMPARE(game->running(), !over);
+        QCOMPARE(game->overlay_items().size(), std::size_t(over ? 5 : 0));
     }
 
     // Turning to another window pauses a running game; coming back, it waits for P or Escape.
@@ -550,27 +585,27 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QTRY_VERIFY(game->pause_label->isVisible());
-        QVERIFY(!game->timer->isActive());
+        QTRY_VERIFY(game->pause_label()->isVisible());
+        QVERIFY(!game->running());
 
         game->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game.get()));
-        QVERIFY(game->pause_label->isVisible());
-        QVERIFY(!game->timer->isActive());
+        QVERIFY(game->pause_label()->isVisible());
+        QVERIFY(!game->running());
         QTest::keyClick(game->windowHandle(), Qt::Key_P);
-        QVERIFY(game->pause_label->isHidden());
-        QVERIFY(game->timer->isActive());
+        QVERIFY(game->pause_label()->isHidden());
+        QVERIFY(game->running());
     }
 
     // F1 lists the keys over the field and pauses; Escape closes the list first, then goes on.
     void help_pauses_and_escape_closes_it() {
         QTest::keyClick(game.get(), Qt::Key_F1);
-        QWidget* help = game->keys->help_overlay();
+        QWidget* help = game->keys()->help_overlay();
         QVERIFY(help->isVisible());
-        QVERIFY(!game->timer->isActive());
+        QVERIFY(!game->running());
         // The list lies above the pause caption, which waits below it.
-        QVERIFY(game->pause_label->isVisible());
-        QWidget* on_top = game->childAt(game->pause_label->geometry().center());
+        QVERIFY(game->pause_label()->isVisible());
+        QWidget* on_top = game->childAt(game->pause_label()->geometry().center());
         QVERIFY(on_top == help || help->isAncestorOf(on_top));
         QStringList texts;
         for (const QLabel* label : help->findChildren<QLabel*>())
@@ -578,15 +613,15 @@ private slots:
         for (const char* keys : {"Arrows  W A S D", "P  Escape", "Ctrl+N", "Ctrl+Q", "F1"})
             QVERIFY2(texts.contains(keys), keys);
         QTest::keyClick(game.get(), Qt::Key_Down);
-        QCOMPARE(game->board.pending_turns(), 0);
+        QCOMPARE(game->game().pending_turns(), 0);
 
         QTest::keyClick(game.get(), Qt::Key_Escape);
         QVERIFY(help->isHidden());
-        QVERIFY(game->pause_label->isVisible());
-        QVERIFY(!game->timer->isActive());
+        QVERIFY(game->pause_label()->isVisible());
+        QVERIFY(!game->running());
         QTest::keyClick(game.get(), Qt::Key_Escape);
-        QVERIFY(game->pause_label->isHidden());
-        QVERIFY(game->timer->isActive());
+        QVERIFY(game->pause_label()->isHidden());
+        QVERIFY(game->running());
     }
 
     // Ctrl+N is Play Again, so it starts a new game only from the game-over screen.
@@ -605,20 +640,53 @@ private slots:
         const QList<QRectF> before = segment_rects();
         QTest::keyClick(game.get(), Qt::Key_N, Qt::ControlModifier);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(game->overlay_items.empty());
-        QVERIFY(game->timer->isActive());
+        QVERIFY(game->overlay_items().empty());
+        QVERIFY(game->running());
         if (!over) {
             QCOMPARE(segment_rects(), before);
-            QCOMPARE(game->timer->interval(), 210);
+            QCOMPARE(game->tick_interval(), 210);
             return;
         }
         QCOMPARE(segment_rects(),
                  (QList<QRectF>{QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64), QRectF(64, 0, 64, 64)}));
-        QCOMPARE(game->timer->interval(), 200);
+        QCOMPARE(game->tick_interval(), 200);
         QVERIFY(game->findChildren<QPushButton*>().isEmpty());
         // The new game's buttons are gone, so Ctrl+N means nothing again until the next game over.
         QTest::keyClick(game.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(game->timer->interval(), 200);
+        QCOMPARE(game->tick_interval(), 200);
+    }
+
+    // A game taken up runs at once, at its own interval, from whatever the window showed: the pause
+    // caption and the game-over screen go, and the scene shows the new snake and apple alone.
+    void taking_up_a_game_runs_it_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("running") << "running";
+        QTest::newRow("paused") << "paused";
+        QTest::newRow("over") << "over";
+    }
+    void taking_up_a_game_runs_it() {
+        QFETCH(QString, before);
+        if (before == "paused")
+            QTest::keyClick(game.get(), Qt::Key_P);
+        else if (before == "over")
+            crash_into_the_wall();
+        snake::Board board(common::rng(), 150);
+        board.set_body({at(5, 5), at(5, 6)}, snake::Direction::Up);
+        board.set_apple(snake::ApplePlace{at(5, 2), snake::AppleKind::Gold});
+        game->start_from(board);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(game->running());
+        QCOMPARE(game->tick_interval(), 150);
+        QVERIFY(game->pause_label()->isHidden());
+        QVERIFY(game->overlay_items().empty());
+        QVERIFY(game->findChildren<QPushButton*>().isEmpty());
+        QCOMPARE(segment_rects(), (QList<QRectF>{cell_rect(at(5, 5)), cell_rect(at(5, 6))}));
+        QCOMPARE(game->apple()->rect(), cell_rect(at(5, 2)));
+        QCOMPARE(game->scene()->items().size(), 3);
+        QCOMPARE(game->score_label()->text(), QString("Score: 0"));
+        game->game_loop();
+        QCOMPARE(game->snake().first()->rect(), cell_rect(at(5, 4)));
     }
 
     void ctrl_q_closes_the_window() {

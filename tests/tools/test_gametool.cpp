@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 struct Run {
@@ -26,6 +28,20 @@ QStringList words(const char* text) {
     return QString(text).split(' ', Qt::SkipEmptyParts);
 }
 
+// The next line a running program writes on `channel`, without its line break; nothing when none
+// comes within two minutes, or the program ends without one.
+std::optional<QString> next_line(QProcess& process, QProcess::ProcessChannel channel) {
+    process.setReadChannel(channel);
+    const QDeadlineTimer deadline(120000);
+    while (!process.canReadLine()) {
+        if (deadline.hasExpired() ||
+            (process.state() == QProcess::NotRunning && !process.waitForReadyRead(0)))
+            return std::nullopt;
+        process.waitForReadyRead(100);
+    }
+    return QString::fromUtf8(process.readLine()).chopped(1);
+}
+
 } // namespace
 
 class TestGametool : public QObject {
@@ -44,6 +60,17 @@ private slots:
         QTest::newRow("tiles, two twos merge left")
             << words("tiles 2 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0") << "Left";
         QTest::newRow("tiles, stuck board") << words("tiles 2 4 2 4 4 2 4 2 2 4 2 4 4 2 4 2") << "none";
+        // One merge on a full board: only Right can leave the new tile beside a 4 it merges with.
+        QTest::newRow("tiles, the greedy move dies")
+            << words("tiles 2 2 8 16 32 64 128 256 512 1024 2048 4096 8 16 32 64") << "Left";
+        QTest::newRow("tiles --best, the move that can survive")
+            << words("tiles --best 2 2 8 16 32 64 128 256 512 1024 2048 4096 8 16 32 64") << "Right";
+        QTest::newRow("tiles --best, stuck board")
+            << words("tiles --best 2 4 2 4 4 2 4 2 2 4 2 4 4 2 4 2") << "none";
+        QTest::newRow("solve, yellow cannot stop red")
+            << words("solve 44455554221") << "-15 -15 -15 -15 -15 -15 -15 -15";
+        QTest::newRow("solve, two full columns")
+            << words("solve 557264316422717766457645562117") << "5 4 4 5 3 4 - -";
         QTest::newRow("noughts, Hard takes the centre") << words("noughts Hard X........") << "1 1";
         QTest::newRow("noughts, win before block") << words("noughts Medium XX.OO.X..") << "1 2";
         QTest::newRow("noughts, finished game") << words("noughts Easy XXXOO....") << "none";
@@ -62,6 +89,8 @@ private slots:
         QTest::newRow("status, bare kings")
             << QStringList{"status", "8/8/4k3/8/8/3K4/8/8 w - - 0 1"} << "Draw by Insufficient Material";
         QTest::newRow("status, start") << words("status startpos") << "White to Move";
+        // The goal needs no search, and so none of the tables that take seconds to build.
+        QTest::newRow("par, goal") << words("par 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0") << "";
     }
     void answers() {
         QFETCH(QStringList, args);
@@ -78,6 +107,47 @@ private slots:
         QCOMPARE(first.status, 0);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(run(args).out, first.out);
+    }
+
+    // With --best alone, boards come a line at a time and each answer is out before the next board
+    // is sent; a bad line is reported with its number and the rest still answered.
+    void tiles_best_answers_each_line_at_once() {
+        QProcess process;
+        process.start(GAMETOOL_PATH, {"tiles", "--best"});
+        QVERIFY(process.waitForStarted());
+        process.write("2 2 8 16 32 64 128 256 512 1024 2048 4096 8 16 32 64\n");
+        QCOMPARE(next_line(process, QProcess::StandardOutput), std::optional<QString>("Right"));
+        process.write("\n2 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
+        const std::optional<QString> error = next_line(process, QProcess::StandardError);
+        QVERIFY(error && error->startsWith("gametool: line 3: "));
+        process.write("2 4 2 4 4 2 4 2 2 4 2 4 4 2 4 2\n");
+        QCOMPARE(next_line(process, QProcess::StandardOutput), std::optional<QString>("none"));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+    }
+
+    // solve with no sequence answers a sequence a line, each as soon as it is solved; a bad line is
+    // reported with its number and the rest still answered.
+    void solve_answers_each_line_at_once() {
+        QProcess process;
+        process.start(GAMETOOL_PATH, {"solve"});
+        QVERIFY(process.waitForStarted());
+        process.write("44455554221\n");
+        QCOMPARE(next_line(process, QProcess::StandardOutput),
+                 std::optional<QString>("-15 -15 -15 -15 -15 -15 -15 -15"));
+        process.write("1111111\n");
+        const std::optional<QString> error = next_line(process, QProcess::StandardError);
+        QVERIFY(error && error->startsWith("gametool: line 2: "));
+        process.write("\n557264316422717766457645562117\n");
+        QCOMPARE(next_line(process, QProcess::StandardOutput), std::optional<QString>("5 4 4 5 3 4 - -"));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(process.readAllStandardError(), QByteArray());
     }
 
     void bad_input_data() {
@@ -103,6 +173,13 @@ private slots:
             << words("fourinarow Hard 000000000000000000000000000022200001111000");
         QTest::newRow("tiles, a three") << words("tiles 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
         QTest::newRow("tiles, too few") << words("tiles 2 2");
+        QTest::newRow("tiles --best, a three") << words("tiles --best 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+        QTest::newRow("tiles --best, too many") << words("tiles --best 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2");
+        QTest::newRow("solve, column 8") << words("solve 448");
+        QTest::newRow("solve, a full column") << words("solve 1111111");
+        QTest::newRow("solve, the game is won") << words("solve 4455667");
+        QTest::newRow("solve, a move after the win") << words("solve 44556677");
+        QTest::newRow("solve, two sequences") << words("solve 44 55");
         QTest::newRow("noughts, letter Z") << words("noughts Hard XZ.......");
         QTest::newRow("noughts, O to move impossible") << words("noughts Hard XX.......");
         QTest::newRow("noughts, unknown level") << words("noughts Master X........");
@@ -114,6 +191,10 @@ private slots:
         QTest::newRow("san, illegal move") << words("san startpos e2e5");
         QTest::newRow("san, malformed move") << words("san startpos zz");
         QTest::newRow("status, two arguments") << words("status startpos startpos");
+        QTest::newRow("par, fifteen values") << words("par 1 2 3 4 5 6 7 8 9 10 11 12 13 14 0");
+        QTest::newRow("par, a value twice") << words("par 1 1 3 4 5 6 7 8 9 10 11 12 13 14 15 0");
+        QTest::newRow("par, 16") << words("par 1 2 3 4 5 6 7 8 9 10 11 12 13 14 16 0");
+        QTest::newRow("par, unsolvable") << words("par 1 2 3 4 5 6 7 8 9 10 11 12 13 15 14 0");
     }
     void bad_input() {
         QFETCH(QStringList, args);
@@ -122,6 +203,30 @@ private slots:
         QCOMPARE(r.out, QString());
         QVERIFY(r.err.startsWith("gametool: "));
         QCOMPARE(r.err.count('\n'), 1);
+    }
+
+    // par with no values answers a board a line from standard input, each as soon as it is solved,
+    // so that a program can send one board after another down a pipe and read each answer before
+    // it sends the next. A bad line gets its error line, and the boards after it are still answered.
+    void par_answers_each_line_at_once() {
+        QProcess process;
+        process.start(GAMETOOL_PATH, {"par"});
+        QVERIFY(process.waitForStarted());
+        process.write("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0\n");
+        QCOMPARE(next_line(process, QProcess::StandardOutput), std::optional<QString>(""));
+        process.write("1 1 3 4 5 6 7 8 9 10 11 12 13 14 15 0\n");
+        const std::optional<QString> error = next_line(process, QProcess::StandardError);
+        QVERIFY(error && error->startsWith("gametool: line 2: "));
+        QCOMPARE(process.state(), QProcess::Running);
+        process.write("\n1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 0\n");
+        QCOMPARE(next_line(process, QProcess::StandardOutput), std::optional<QString>(""));
+        process.write("nine\n");
+        QVERIFY(next_line(process, QProcess::StandardError).value_or("").startsWith("gametool: line 5: "));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(process.readAllStandardError(), QByteArray());
     }
 };
 
