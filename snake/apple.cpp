@@ -22,6 +22,6 @@ QColor apple_fill(snake::AppleKind kind) {
 } // namespace
 
 Apple::Apple(qreal x, qreal y, qreal size, snake::AppleKind kind)
-    : QGraphicsRectItem(x, y, size, size), apple_type(QString::fromLatin1(snake::apple_type_name(kind))) {
+    : QGraphicsRectItem(x, y, size, size), apple_type_(QString::fromLatin1(snake::apple_type_name(kind))) {
     setBrush(apple_fill(kind));
 }

@@ -10,5 +10,9 @@ class Apple : public QGraphicsRectItem {
 public:
     Apple(qreal x, qreal y, qreal size, snake::AppleKind kind);
 
-    QString apple_type; // "Green", "Silver", "Gold" or "Poison"
+    // "Green", "Silver", "Gold" or "Poison".
+    const QString& apple_type() const { return apple_type_; }
+
+private:
+    QString apple_type_;
 };

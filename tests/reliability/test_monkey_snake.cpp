@@ -113,7 +113,7 @@ class TestMonkeySnake : public QObject {
                 return QStringLiteral("segment item %1 is not where the segment is").arg(i);
         }
         if (!g.apple() || g.apple()->scene() != g.scene() || g.apple()->rect() != cell_rect(apple->cell) ||
-            g.apple()->apple_type !=
+            g.apple()->apple_type() !=
                 QString::fromUtf8(snake::apple_type_name(apple->kind).data(),
                                   static_cast<qsizetype>(snake::apple_type_name(apple->kind).size())))
             return QStringLiteral("the apple item is not the board's apple");

@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QColor, fill);
         const Apple apple(128, 64, 64, kind);
-        QCOMPARE(apple.apple_type, type);
+        QCOMPARE(apple.apple_type(), type);
         QCOMPARE(apple.brush().color(), fill);
         QCOMPARE(apple.rect(), QRectF(128, 64, 64, 64));
     }
