@@ -5,6 +5,7 @@
 #include "chess/spoken_text.h"
 #include "common/accessible_board.h"
 #include "common/game_keys.h"
+#include "common/translations.h"
 #include "common/window.h"
 
 #include <QClipboard>
@@ -504,10 +505,13 @@ QString ChessMainWindow::evaluation_text(const Hint& hint) const {
         const int moves = std::abs(hint.score->value);
         evaluation = white_mates ? tr("White mates in %1").arg(moves) : tr("Black mates in %1").arg(moves);
     } else {
-        // In pawns to one decimal, the sign always written: "+0.4", "-1.2", "0.0".
+        // In pawns to one decimal, the sign always written: "+0.4", "-1.2", "0.0", with the decimal
+        // separator of the language the panel speaks.
         const long tenths = std::lround(value / 10.0);
-        const char* const sign = tenths > 0 ? "+" : (tenths < 0 ? "-" : "");
-        evaluation = QString::asprintf("%s%ld.%ld", sign, std::labs(tenths) / 10, std::labs(tenths) % 10);
+        const QString sign =
+            tenths > 0 ? QStringLiteral("+") : (tenths < 0 ? QStringLiteral("-") : QString());
+        evaluation =
+            sign + common::language_locale().toString(static_cast<double>(std::labs(tenths)) / 10, 'f', 1);
     }
     return evaluation;
 }

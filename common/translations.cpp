@@ -20,6 +20,9 @@ QStringList catalogue_folders() {
             bin + QStringLiteral("/../translations")};
 }
 
+// The language whose catalogue is installed, "en" while none is.
+const char* language_in_force = "en";
+
 } // namespace
 
 const char* choose_language(const QStringList& ui_languages) {
@@ -62,10 +65,27 @@ std::vector<QTranslator*> load_language(QCoreApplication& app, const char* code)
     } else {
         delete qt;
     }
+    language_in_force = code;
     // Every language we ship reads left to right; a catalogue must never turn the windows over.
     if (qobject_cast<QGuiApplication*>(&app))
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     return installed;
+}
+
+void unload_language(std::vector<QTranslator*>& translators) {
+    for (QTranslator* translator : translators) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    translators.clear();
+    language_in_force = "en";
+}
+
+QLocale language_locale() {
+    QLocale locale(QString::fromLatin1(language_in_force));
+    // A number in a sentence is read as one: "1234,5", not "1.234,5".
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 const char* install_translations(QCoreApplication& app) {

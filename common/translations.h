@@ -2,6 +2,7 @@
 
 // The player's language. Each program calls install_translations once, before its window is built.
 
+#include <QLocale>
 #include <QStringList>
 
 #include <vector>
@@ -22,6 +23,13 @@ const char* choose_language(const QStringList& ui_languages);
 // and returns them, so that a test can take them out again. Nothing is installed for "en", or
 // when our catalogue cannot be found.
 std::vector<QTranslator*> load_language(QCoreApplication& app, const char* code);
+
+// Takes out what load_language installed: the texts are English again.
+void unload_language(std::vector<QTranslator*>& translators);
+
+// The locale of the language the texts are in, for the numbers written into them: "+0,4" beside
+// German words, "+0.4" beside English ones, whatever the system's own number format.
+QLocale language_locale();
 
 // choose_language for the system's list (the LANGUAGE variable, then the locale), then
 // load_language. Returns the language chosen.

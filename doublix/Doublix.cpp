@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -77,23 +78,28 @@ struct TextPlace {
     int room;
 };
 
-// Writes translated texts smaller, down to `smallest_px`, only when one of them does not fit its room
-// at `px`: the counters and the hint have no room to grow, and a translated word may be longer. The
-// labels given together keep one size, so that the counters read alike. English is left exactly as
-// it has always been drawn.
+// Writes texts smaller, down to `smallest_px`, only when one of them does not fit its room at `px`:
+// the counters and the hint have no room to grow, and a translated word may be longer. The labels
+// given together keep one size, so that the counters read alike. English keeps the size it has
+// always been drawn in until a text outgrows its whole label (a thousand moves).
 void fit_text(std::initializer_list<TextPlace> places, const QString& style, int px, int smallest_px,
               bool translated) {
-    if (!translated)
+    const auto set_size = [&](int size) {
+        for (const TextPlace& place : places)
+            if (place.label->styleSheet() != style.arg(size))
+                place.label->setStyleSheet(style.arg(size));
+    };
+    set_size(px);
+    const auto all_fit = [&](bool whole_label) {
+        return std::all_of(places.begin(), places.end(), [whole_label](const TextPlace& place) {
+            return common::caption_width(*place.label, place.label->text()) <=
+                   (whole_label ? place.label->width() : place.room);
+        });
+    };
+    if (!translated && all_fit(true))
         return;
-    for (;; --px) {
-        bool fits = true;
-        for (const TextPlace& place : places) {
-            place.label->setStyleSheet(style.arg(px));
-            fits = fits && common::caption_width(*place.label, place.label->text()) <= place.room;
-        }
-        if (fits || px <= smallest_px)
-            return;
-    }
+    while (!all_fit(false) && px > smallest_px)
+        set_size(--px);
 }
 
 QString hint_text(Direction direction) {

@@ -54,7 +54,9 @@ const QRect RESULT_LABEL_RECT(312, 712, 400, 40);
 const QRect HINT_LABEL_RECT(305, 712, 414, 40);
 const QRect RESTART_BUTTON_RECT(W_WIDTH - 299, 706, 135, 50);
 
-const char* const WINDOW_STYLE = "background-color: #010101;";
+// Named, so that no child inherits the background: an empty label over the result line would paint
+// it out.
+const char* const WINDOW_STYLE = "Plopline { background-color: #010101; }";
 const char* const RESULT_LABEL_STYLE = "font-size: 36px; font-weight: bold; color: white;";
 const char* const HINT_LABEL_STYLE = "font-size: 22px; font-weight: bold; color: white;";
 
@@ -135,6 +137,7 @@ Plopline::Plopline(QWidget* parent)
     hint_label_->setGeometry(HINT_LABEL_RECT);
     hint_label_->setAlignment(Qt::AlignCenter);
     hint_label_->setStyleSheet(QString::fromLatin1(HINT_LABEL_STYLE));
+    hint_label_->hide();
 
     menu_ = new common::StartMenu(this, plopline::MENU);
     connect(menu_, &common::StartMenu::reset_requested, this, &Plopline::reset_game);
@@ -484,6 +487,7 @@ void Plopline::hint_found(common::Ticket ticket, const plopline::PerfectHint& hi
         return;
     hint_col_ = hint.column;
     hint_label_->setText(hint_text(hint));
+    hint_label_->show();
     common::announce(this, tr("Hint: column %1. %2").arg(hint.column + 1).arg(hint_label_->text()));
     update();
 }
@@ -494,4 +498,5 @@ void Plopline::clear_hint() {
     hint_pending_ = false;
     hint_col_ = -1;
     hint_label_->clear();
+    hint_label_->hide();
 }

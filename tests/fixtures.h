@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPoint>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace fixtures {
@@ -135,11 +137,41 @@ inline QRect button_text_box(const QPushButton& button, bool& fits) {
     return button.geometry();
 }
 
+// A visible sibling stacked above `widget` that paints over some of `box` (the text's box, in the
+// parent's coordinates), or null. Each sibling is drawn on its own over nothing, so a label that
+// shows no text but fills its background counts as much as a button. A sibling covering the whole
+// parent is a screen of its own (a start menu, the key list) and hides everything by design.
+inline const QWidget* covering_sibling(const QWidget& widget, const QRect& box) {
+    const QWidget* parent = widget.parentWidget();
+    if (!parent)
+        return nullptr;
+    const QObjectList& siblings = parent->children();
+    const qsizetype own = siblings.indexOf(const_cast<QWidget*>(&widget));
+    for (qsizetype i = own + 1; i < siblings.size(); ++i) {
+        auto* above = qobject_cast<QWidget*>(siblings[i]);
+        if (!above || !above->isVisible() || above->isWindow() || above->geometry().contains(parent->rect()))
+            continue;
+        const QRect shared = above->geometry().intersected(box);
+        if (shared.isEmpty())
+            continue;
+        QImage layer(above->size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        above->render(&layer, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRect local = shared.translated(-above->pos());
+        for (int y = local.top(); y <= local.bottom(); ++y)
+            for (int x = local.left(); x <= local.right(); ++x)
+                if (qAlpha(layer.pixel(x, y)) != 0)
+                    return above;
+    }
+    return nullptr;
+}
+
 } // namespace detail
 
 // Every flaw a player would see in the texts of `window` as it shows now: a visible label or button
 // whose text does not fit inside it in the font it is drawn with, a widget reaching past the
-// window's edge, or two texts of one parent closer than TEXT_GAP. Each flaw is one line, starting
+// window's edge, two texts of one parent closer than TEXT_GAP, or a text that a sibling above it
+// paints over. Each flaw is one line, starting
 // with the name of the `screen` shown; none means every text shows whole.
 inline QStringList text_flaws(const QWidget& window, const QString& screen) {
     QStringList flaws;
@@ -179,9 +211,50 @@ inline QStringList text_flaws(const QWidget& window, const QString& screen) {
             if (other.widget->parentWidget() == widget->parentWidget() &&
                 other.box.adjusted(-TEXT_GAP, -TEXT_GAP, TEXT_GAP, TEXT_GAP).intersects(box))
                 flaws << QStringLiteral("%1: \"%2\" runs into \"%3\"").arg(screen, text, other.text);
+        if (const QWidget* cover = detail::covering_sibling(*widget, box))
+            flaws << QStringLiteral("%1: \"%2\" lies under a %3 that paints over it")
+                         .arg(screen, text, QString::fromLatin1(cover->metaObject()->className()));
         placed.push_back({widget, text, box});
     }
     return flaws;
+}
+
+// How many pixels of `image` inside `rect` are `colour`, each channel within `tolerance`. Pixels
+// not fully opaque are not counted: the edges of letters blend with whatever lies below.
+inline int pixels_of_colour(const QImage& image, const QRect& rect, const QColor& colour,
+                            int tolerance = 40) {
+    int count = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 255 && std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+                std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+                std::abs(qBlue(pixel) - colour.blue()) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+
+// Whether `label`'s text reaches the player: the pixels of `colour` that the label paints on its
+// own must be found, nearly all, at its place in the window as painted, where a widget over it
+// would hide them. Empty when the text shows, else one line saying what is missing.
+inline QString unseen_text(QWidget& window, QLabel& label, const QColor& colour) {
+    if (!label.isVisible() || label.text().isEmpty())
+        return QStringLiteral("\"%1\" is not shown at all").arg(label.text());
+    QImage alone(label.size(), QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    label.render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int own = pixels_of_colour(alone, alone.rect(), colour);
+    const QRect place(label.mapTo(&window, QPoint(0, 0)), label.size());
+    const int seen = pixels_of_colour(window.grab().toImage(), place, colour);
+    if (own == 0 || seen * 10 < own * 9)
+        return QStringLiteral("\"%1\": %2 of its %3 pixels in %4 are seen")
+            .arg(label.text())
+            .arg(seen)
+            .arg(own)
+            .arg(colour.name());
+    return {};
 }
 
 // Every label's text within `widget`, one a line: what an overlay such as the key list says.
@@ -208,12 +281,7 @@ public:
     explicit Language(const QString& code)
         : english_(code == QLatin1String("en")),
           translators_(common::load_language(*qApp, code.toLatin1().constData())) {}
-    ~Language() {
-        for (QTranslator* translator : translators_) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
+    ~Language() { common::unload_language(translators_); }
     Language(const Language&) = delete;
     Language& operator=(const Language&) = delete;
 

@@ -1,5 +1,6 @@
 #include "chess/Chess.h"
 #include "test_chess_window_helpers.h"
+#include "tests/fixtures.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -340,6 +341,30 @@ private slots:
         QTest::keyClick(&window, Qt::Key_H);
         QCOMPARE(chess_test::status(window), status);
         QVERIFY(!engine_of(window).hinting());
+    }
+
+    // The evaluation's decimal separator is the one of the language the panel speaks.
+    void evaluation_follows_the_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("evaluation");
+        QTest::newRow("en") << "en"
+                            << "+0.4";
+        QTest::newRow("de") << "de"
+                            << "+0,4";
+        QTest::newRow("fr") << "fr"
+                            << "+0,4";
+        QTest::newRow("es") << "es"
+                            << "+0,4";
+    }
+    void evaluation_follows_the_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, evaluation);
+        fixtures::Language chosen(language);
+        QVERIFY(chosen.as_expected());
+        QVERIFY(open_window("g1f3/cp/35"));
+        QTest::keyClick(shown.get(), Qt::Key_H);
+        QTRY_VERIFY2(status(*shown).endsWith(QStringLiteral("Nf3, %1)").arg(evaluation)),
+                     qPrintable(status(*shown)));
     }
 
     // The hint is for the position as it stands: anything that changes the game or the position

@@ -42,6 +42,10 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Left);
         QCOMPARE(window.game().moves(), 977);
         flaws << fixtures::text_flaws(window, "long game");
+        take_up(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0", 999, 12336);
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(window.game().moves(), 1000);
+        flaws << fixtures::text_flaws(window, "a thousand moves");
         QTest::keyClick(&window, Qt::Key_H);
         QVERIFY(window.hint_label()->isVisible());
         flaws << fixtures::text_flaws(window, "hint");
@@ -70,6 +74,26 @@ private slots:
         take_up(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0", 976, 12336);
         QTest::keyClick(&window, Qt::Key_Left);
         QCOMPARE(window.moves_label()->font().pixelSize(), window.score_label()->font().pixelSize());
+    }
+
+    // English keeps the counters' size as drawn up to 999 moves; the thousandth move writes them
+    // smaller, and a new game brings the size back.
+    void english_counters_shrink_only_past_999_moves() {
+        Doublix window;
+        const int drawn = window.moves_label()->font().pixelSize();
+        QCOMPARE(drawn, 24);
+        take_up(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0", 998, 12336);
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(window.moves_label()->text(), QStringLiteral("Moves: 999"));
+        QCOMPARE(window.moves_label()->font().pixelSize(), drawn);
+        take_up(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0", 999, 12336);
+        QTest::keyClick(&window, Qt::Key_Left);
+        QCOMPARE(window.moves_label()->text(), QStringLiteral("Moves: 1000"));
+        QVERIFY(window.moves_label()->font().pixelSize() < drawn);
+        QCOMPARE(window.score_label()->font().pixelSize(), window.moves_label()->font().pixelSize());
+        QTest::mouseClick(window.reset_button(), Qt::LeftButton);
+        QCOMPARE(window.moves_label()->font().pixelSize(), drawn);
+        QCOMPARE(window.score_label()->font().pixelSize(), drawn);
     }
 
     // The key list names the buttons as the window shows them, in each state.

@@ -119,11 +119,16 @@ void when_dialog_opens(std::function<void(common::DifficultyDialog*)> action) {
 
 // Plays a line of words on the window, in order: a key as QKeySequence spells it ("Left", "Space",
 // "3", "H", "Ctrl+Z"; "Enter" comes from the keypad), "land" to let a falling disc land, "reply" to
-// let the next reply come, as the oldest reply timer still running fires.
+// let the next reply come, as the oldest reply timer still running fires, "hint" to press H and
+// let its answer show.
 void play_keys(Plopline& window, const QString& line) {
     for (const QString& word : line.split(' ', Qt::SkipEmptyParts)) {
         if (word == QLatin1String("land")) {
             land(window);
+        } else if (word == QLatin1String("hint")) {
+            QTest::keyClick(&window, Qt::Key_H);
+            QTRY_VERIFY_WITH_TIMEOUT(!window.hint_pending(), 10000);
+            QVERIFY(!window.hint_label()->text().isEmpty());
         } else if (word == QLatin1String("reply")) {
             window.handle_ai_turn();
         } else {
@@ -455,6 +460,53 @@ private slots:
         QCOMPARE(window->result_label()->text(), QString());
         QCOMPARE(window->game().current_player(), RED);
         QCOMPARE(window->level(), Level::Local);
+    }
+
+    // The result as a player sees it: its own pixels on the window as painted, in every language,
+    // after a game played by keys, with a hint shown on the way or not. "hint" asks for one and
+    // waits for it.
+    void result_shows_as_painted_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("to_move");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<Outcome>("outcome");
+        const char* const languages[] = {"en", "de", "fr", "es"};
+        const char* const one_short_of_a_draw = ".RYYRRY/YYRRYYR/RRYYRRY/YYRRYYR/RRYYRRY/YYRRYYR";
+        const QString empty = QString::fromLatin1(EMPTY_GRID);
+        for (const char* language : languages) {
+            const auto row = [language](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", language, name) << QString::fromLatin1(language);
+            };
+            row("red wins") << empty << int(RED)
+                            << QStringLiteral("1 land 2 land 1 land 2 land 1 land 2 land 1 land")
+                            << Outcome::RedWins;
+            row("red wins after a hint")
+                << empty << int(RED)
+                << QStringLiteral("1 land 2 land 1 land 2 land 1 land 2 land hint 1 land")
+                << Outcome::RedWins;
+            row("yellow wins after a hint")
+                << empty << int(RED)
+                << QStringLiteral("1 land 2 land 1 land 2 land 1 land 2 land 3 land hint 2 land")
+                << Outcome::YellowWins;
+            row("draw") << QString::fromLatin1(one_short_of_a_draw) << int(RED) << QStringLiteral("1 land")
+                        << Outcome::Draw;
+        }
+    }
+    void result_shows_as_painted() {
+        QFETCH(QString, language);
+        QFETCH(QString, start);
+        QFETCH(int, to_move);
+        QFETCH(QString, keys);
+        QFETCH(Outcome, outcome);
+        fixtures::Language chosen(language);
+        QVERIFY(chosen.as_expected());
+        auto window = playing();
+        window->start_from(Game(grid(qPrintable(start)), to_move));
+        play_keys(*window, keys);
+        QCOMPARE(window->game().outcome(), outcome);
+        const QString unseen = fixtures::unseen_text(*window, *window->result_label(), Qt::white);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
     }
 
     void reset_during_a_fall_ends_it_data() {

@@ -84,7 +84,8 @@ private slots:
         const QString copy = scratch.filePath(QFileInfo(shipped).fileName());
         QVERIFY2(QFile::copy(shipped, copy), qPrintable(shipped));
 
-        QStringList arguments{"-silent", "-no-obsolete", "-locations", "none", "-I", SOURCE_DIR, "-extensions", "cpp,h"};
+        QStringList arguments{"-silent", "-no-obsolete", "-locations",  "none",
+                              "-I",      SOURCE_DIR,     "-extensions", "cpp,h"};
         for (const QString& folder : QStringLiteral(TEXT_FOLDERS).split(QLatin1Char(' ')))
             arguments << QStringLiteral(SOURCE_DIR "/") + folder;
         arguments << QStringLiteral("-ts") << copy;
@@ -104,15 +105,15 @@ private slots:
         QCOMPARE(english, QStringLiteral("F1, Escape or a click closes this list"));
         QVERIFY(common::load_language(*qApp, "en").empty());
         for (const char* code : common::SHIPPED_LANGUAGES) {
-            const auto translators = common::load_language(*qApp, code);
+            auto translators = common::load_language(*qApp, code);
             QVERIFY2(!translators.empty(), code);
             QVERIFY2(common::GameKeys::tr("F1, Escape or a click closes this list") != english, code);
             QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-            for (QTranslator* translator : translators) {
-                QCoreApplication::removeTranslator(translator);
-                delete translator;
-            }
+            // Numbers are written as the language writes them, whatever the system's locale.
+            QCOMPARE(common::language_locale().language(), QLocale(QString::fromLatin1(code)).language());
+            common::unload_language(translators);
             QCOMPARE(common::GameKeys::tr("F1, Escape or a click closes this list"), english);
+            QCOMPARE(common::language_locale().toString(0.5, 'f', 1), QStringLiteral("0.5"));
         }
     }
 };
