@@ -16,7 +16,8 @@ namespace common {
 namespace {
 
 // Opaque, so that nothing of the game (a result text, a status) shows through between the lines.
-const char* const HELP_STYLE = "background-color: rgba(0, 0, 0, 255);";
+// Named, so that no child inherits it.
+const char* const HELP_STYLE = "QWidget#key_list { background-color: rgba(0, 0, 0, 255); }";
 const char* const HELP_TITLE_STYLE =
     "color: white; font-size: 32px; font-weight: bold; background: transparent;";
 const char* const HELP_KEYS_STYLE =
@@ -30,6 +31,7 @@ public:
     HelpOverlay(QWidget* window, const QString& title, const std::vector<KeyHelp>& help) : QWidget(window) {
         setGeometry(0, 0, W_WIDTH, W_HEIGHT);
         setAttribute(Qt::WA_StyledBackground);
+        setObjectName(QStringLiteral("key_list"));
         setStyleSheet(HELP_STYLE);
 
         auto* outer = new QVBoxLayout(this);

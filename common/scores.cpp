@@ -297,7 +297,8 @@ HighScoresDialog::HighScoresDialog(QWidget* parent, const std::vector<ScoreRecor
     setWindowTitle(tr("High Scores"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(720, 540);
-    setStyleSheet("background-color: #B0B0B0;");
+    // Named, so that no child inherits the background and paints it over a sibling.
+    setStyleSheet("common--HighScoresDialog { background-color: #B0B0B0; }");
 
     auto* layout = new QVBoxLayout(this);
 

@@ -25,9 +25,11 @@ constexpr int DIALOG_HEIGHT = 300;
 // The horizontal padding of the overlay's buttons, in their style sheet below.
 constexpr int MENU_BUTTON_PADDING = 24;
 
-const char* const OVERLAY_STYLE = "background-color: rgba(0, 0, 0, 255);";
+// The screen's and the dialog's own backgrounds, named, so that no child inherits one and paints it
+// over a sibling.
+const char* const OVERLAY_STYLE = "QWidget#start_menu { background-color: rgba(0, 0, 0, 255); }";
 const char* const TITLE_STYLE = "color: white; font-size: 60px; font-weight: bold;";
-const char* const DIALOG_STYLE = "background-color: #444444;";
+const char* const DIALOG_STYLE = "common--DifficultyDialog { background-color: #444444; }";
 const char* const HEADING_STYLE = "color: white; font-size: 26px; font-weight: bold;";
 
 QString menu_button_style(const QString& background) {
@@ -159,6 +161,7 @@ StartMenu::StartMenu(QWidget* game, const MenuConfig& config, const QString& lev
 
 void StartMenu::build_overlay() {
     screen_ = new QWidget(game_);
+    screen_->setObjectName(QStringLiteral("start_menu"));
     screen_->setGeometry(0, 0, W_WIDTH, W_HEIGHT);
     screen_->setStyleSheet(QString::fromLatin1(OVERLAY_STYLE));
     screen_->installEventFilter(new SwallowPresses(screen_));

@@ -42,7 +42,8 @@ constexpr TileColor TILE_COLOR_TABLE[] = {
 const QColor FALLBACK_TILE_COLOR(50, 50, 50);
 const QColor DARK_TEXT_COLOR(118, 112, 100);
 
-const QString WINDOW_STYLE = "background-color: #010101;";
+// Named, so that no child inherits the background and paints it over a sibling.
+const QString WINDOW_STYLE = "Doublix { background-color: #010101; }";
 const QString BUTTON_STYLE =
     "QPushButton { background-color: %1; border-radius: 5px; font-size: 20px; font-family: Verdana; }";
 const QString COUNTER_STYLE = "font-size: %1px; font-weight: bold; color: white;";

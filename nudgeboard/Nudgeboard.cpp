@@ -193,7 +193,8 @@ void Nudgeboard::initUI() {
     setWindowTitle("Nudgeboard");
     setFixedSize(W_WIDTH, W_HEIGHT);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("background-color: #010101;");
+    // Named, so that no child inherits the background and paints it over a sibling.
+    setStyleSheet("Nudgeboard { background-color: #010101; }");
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         move(common::floor_div(available.width() - W_WIDTH, 2),

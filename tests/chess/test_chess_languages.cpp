@@ -3,6 +3,7 @@
 #include "test_chess_window_helpers.h"
 #include "tests/fixtures.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -152,6 +153,45 @@ private slots:
     }
 
     // The reasons a paste or a file fails are the player's language through and through.
+    // Each ending reaches the player in every language: the status line's own dark letters are on
+    // the window as painted.
+    void result_shows_as_painted_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<bool>("claim");
+        for (const char* language : {"en", "de", "fr", "es"}) {
+            QTest::addRow("%s: checkmate", language)
+                << QString(language) << QString() << QStringList{"f2f3", "e7e5", "g2g4", "d8h4"} << false;
+            QTest::addRow("%s: stalemate", language)
+                << QString(language) << "k7/7R/1K6/8/8/8/8/8 w - - 0 1" << QStringList{"h7b7"} << false;
+            QTest::addRow("%s: a claimed draw", language)
+                << QString(language) << "4k3/8/8/8/8/8/4P3/R3K3 w - - 99 80" << QStringList{"a1a2"} << true;
+        }
+    }
+    void result_shows_as_painted() {
+        QFETCH(QString, language);
+        QFETCH(QString, fen);
+        QFETCH(QStringList, moves);
+        QFETCH(bool, claim);
+        fixtures::Language chosen(language);
+        QVERIFY(chosen.as_expected());
+        qputenv("FAKE_UCI_MOVES", "wait:e2e4");
+        const auto shown = exposed_window(FAKE_ENGINE);
+        QVERIFY(shown);
+        ChessMainWindow& window = *shown;
+        if (!fen.isEmpty())
+            window.start_from(Position::from_fen(fen.toStdString()).value());
+        play_moves(window, moves);
+        if (claim)
+            QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(window.session().hold(Mover::Person) == (claim ? Hold::DrawClaimed : Hold::GameOver));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto& status = const_cast<QLabel&>(*window.game_info()->status_label());
+        const QString unseen = fixtures::unseen_text(window, status, Qt::black);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
+    }
+
     void reasons_are_translated_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("pasted");

@@ -53,6 +53,9 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Left);
         QVERIFY(window.result_label()->isVisible());
         flaws << fixtures::text_flaws(window, "game over");
+        if (const QString unseen = fixtures::unseen_text(window, *window.result_label(), Qt::white);
+            !unseen.isEmpty())
+            flaws << "game over: " + unseen;
         window.keys()->show_help();
         flaws << fixtures::text_flaws(window, "key list");
         window.keys()->hide_help();

@@ -33,6 +33,10 @@ private slots:
             set_grid(w, grid);
             QVERIFY(w.game().is_over());
             flaws << fixtures::text_flaws(w, w.result_label()->text());
+            // And the result reaches the player: its own pixels are on the window as painted.
+            if (const QString unseen = fixtures::unseen_text(w, *w.result_label(), Qt::white);
+                !unseen.isEmpty())
+                flaws << unseen;
         }
         w.keys()->show_help();
         flaws << fixtures::text_flaws(w, "key list");

@@ -37,6 +37,9 @@ template <typename Kind> std::pair<int, int> columns_of(const QImage& picture, K
     return {left, right};
 }
 
+// Far fewer than the win's words show in any language, far more than stray pixels.
+constexpr int MIN_WIN_PIXELS = 500;
+
 } // namespace
 
 // Every screen of the window in every shipped language: each text shows whole, in the font it is
@@ -96,6 +99,21 @@ private slots:
         QTest::keyClick(&w, Qt::Key_F1);
         flaws << fixtures::text_flaws(w, "key list");
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join('\n')));
+    }
+
+    // The win reaches the player in every language: its white words are on the window as painted,
+    // over the grey that covers everything else.
+    void win_shows_as_painted_data() { fixtures::add_language_rows(); }
+    void win_shows_as_painted() {
+        QFETCH(QString, language);
+        fixtures::Language chosen(language);
+        QVERIFY(chosen.as_expected());
+        Nudgeboard w;
+        w.start_from(Game(board_from_order(ONE_FROM_GOAL), 41));
+        click(w, centre_of(3, 3));
+        QVERIFY(w.game().won());
+        const int white = fixtures::pixels_of_colour(w.grab().toImage(), w.rect(), Qt::white);
+        QVERIFY2(white >= MIN_WIN_PIXELS, qPrintable(QStringLiteral("%1 white pixels").arg(white)));
     }
 
     // The key list names the buttons as the window shows them.

@@ -9,6 +9,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace {
+// Far fewer than the big "Game Over" shows in any language, far more than stray pixels.
+constexpr int MIN_TITLE_PIXELS = 500;
+} // namespace
+
 // Every screen of the window in every shipped language: each text shows whole, in the font it is
 // drawn with, no two run into each other, and the key list names the buttons as they read.
 class TestSnakeLayout : public QObject {
@@ -45,6 +50,15 @@ private slots:
         QVERIFY(title);
         if (!game.sceneRect().contains(title->sceneBoundingRect()))
             flaws << QStringLiteral("game over: \"%1\" reaches past the window's edge")
+                         .arg(title->toPlainText());
+        // The title reaches the player in its white, where the window paints it.
+        const QRect title_place = game.mapFromScene(title->sceneBoundingRect())
+                                      .boundingRect()
+                                      .translated(game.viewport()->mapTo(&game, QPoint(0, 0)));
+        const int white = fixtures::pixels_of_colour(game.grab().toImage(), title_place, Qt::white);
+        if (white < MIN_TITLE_PIXELS)
+            flaws << QStringLiteral("game over: only %1 white pixels of \"%2\" are seen")
+                         .arg(white)
                          .arg(title->toPlainText());
 
         common::HighScoresDialog scores(&game, {{1230, 0, "2024-05-01 -- 20:15:00"}},
