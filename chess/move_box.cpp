@@ -29,7 +29,7 @@ ChessMoveBox::ChessMoveBox(QWidget* parent)
 
     line_->setMaxLength(MAX_TYPED);
     line_->setStyleSheet(LINE_STYLE);
-    line_->setPlaceholderText(tr("Nf3, exd5, O-O, e8=N or g1f3"));
+    line_->setPlaceholderText(tr("Nf3 or g1f3"));
     line_->setAccessibleName(tr("Move"));
     line_->setAccessibleDescription(tr("Type a move, such as Nf3, exd5, O-O, e8=N or g1f3. Return plays it, "
                                        "Escape clears it, and Escape again closes the box."));

@@ -110,7 +110,7 @@ SnakeGame::SnakeGame(QWidget* parent)
     keys_ = new common::GameKeys(
         this, tr("Snake keys"),
         {{tr("Arrows  W A S D"), tr("turn the snake")},
-         {tr("P  Escape"), tr("pause, and go on again")},
+         {tr("P  Escape"), tr("pause and go on again")},
          {tr("Return  Space"), tr("%1, once the game is over").arg(tr("Play Again"))},
          {tr("Escape"), tr("%1, once the game is over").arg(tr("Exit"))}},
         tr("play again, once the game is over"), [this](QKeyEvent& key) { return key_pressed(key); });

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -87,6 +89,8 @@ inline bool text_fits(const QWidget* widget, const QString& text, int margin) {
 // What a button's text keeps free on either side, within the room its style leaves for it: a caption
 // filling its button from edge to edge looks cut off even when every letter shows.
 inline constexpr int BUTTON_SIDE_ROOM = 4;
+// What a line edit keeps free at either end of its text, inside its padding.
+inline constexpr int LINE_EDIT_SIDE_ROOM = 2;
 // How close two texts side by side may come before they read as one.
 inline constexpr int TEXT_GAP = 6;
 
@@ -166,13 +170,28 @@ inline const QWidget* covering_sibling(const QWidget& widget, const QRect& box) 
     return nullptr;
 }
 
+// The same for the grey example an empty line edit shows: it must fit inside the frame, padding and
+// the few pixels the edit keeps free at either end, or it ends in an ellipsis.
+inline QRect placeholder_box(const QLineEdit& line, bool& fits) {
+    QStyleOptionFrame option;
+    option.initFrom(&line);
+    option.rect = line.rect();
+    option.lineWidth =
+        line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line) : 0;
+    const QMargins margins = line.textMargins();
+    const int room = line.style()->subElementRect(QStyle::SE_LineEditContents, &option, &line).width() -
+                     margins.left() - margins.right() - 2 * LINE_EDIT_SIDE_ROOM;
+    fits = line.fontMetrics().horizontalAdvance(line.placeholderText()) <= room;
+    return line.geometry();
+}
+
 } // namespace detail
 
 // Every flaw a player would see in the texts of `window` as it shows now: a visible label or button
-// whose text does not fit inside it in the font it is drawn with, a widget reaching past the
-// window's edge, two texts of one parent closer than TEXT_GAP, or a text that a sibling above it
-// paints over. Each flaw is one line, starting
-// with the name of the `screen` shown; none means every text shows whole.
+// whose text (or an empty line edit whose example) does not fit inside it in the font it is drawn with, a
+// widget reaching past the window's edge, two texts of one parent closer than TEXT_GAP, or a text that a
+// sibling above it paints over. Each flaw is one line, starting with the name of the `screen` shown; none
+// means every text shows whole.
 inline QStringList text_flaws(const QWidget& window, const QString& screen) {
     QStringList flaws;
     struct Placed {
@@ -195,6 +214,10 @@ inline QStringList text_flaws(const QWidget& window, const QString& screen) {
         } else if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->text().isEmpty()) {
             text = button->text();
             box = detail::button_text_box(*button, fits);
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget);
+                   line && line->text().isEmpty() && !line->placeholderText().isEmpty()) {
+            text = line->placeholderText();
+            box = detail::placeholder_box(*line, fits);
         } else {
             continue;
         }

@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Down Return Space</source>
-        <translation>Runter Eingabe Leertaste</translation>
+        <translation>Pfeil nach unten, Eingabe, Leertaste</translation>
     </message>
     <message>
         <source>drop it</source>
@@ -603,8 +603,8 @@
         <translation>P  Esc</translation>
     </message>
     <message>
-        <source>pause, and go on again</source>
-        <translation>Pause, und weiter</translation>
+        <source>pause and go on again</source>
+        <translation>Pause und weiter</translation>
     </message>
     <message>
         <source>play again, once the game is over</source>
@@ -929,7 +929,7 @@
     </message>
     <message>
         <source>No draw can be claimed: the position has not come three times, and fifty moves have not passed without a capture or a pawn move</source>
-        <translation>Kein Remis möglich: Die Stellung kam nicht dreimal vor, und fünfzig Züge ohne Schlagen oder Bauernzug sind nicht vergangen</translation>
+        <translation>Kein Remis möglich: Die Stellung kam nicht dreimal vor und es sind keine fünfzig Züge ohne Schlagen oder Bauernzug vergangen</translation>
     </message>
     <message>
         <source> (promote to rook)</source>
@@ -1131,8 +1131,8 @@
         <translation>Zug:</translation>
     </message>
     <message>
-        <source>Nf3, exd5, O-O, e8=N or g1f3</source>
-        <translation>Nf3, exd5, O-O, e8=N oder g1f3</translation>
+        <source>Nf3 or g1f3</source>
+        <translation>Nf3 oder g1f3</translation>
     </message>
     <message>
         <source>Move</source>

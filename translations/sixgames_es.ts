@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>show par: the fewest moves that solve this position</source>
-        <translation>mostrar el par: los menos movimientos que resuelven esta posición</translation>
+        <translation>mostrar el par: las menos jugadas que resuelven esta posición</translation>
     </message>
     <message>
         <source>CONGRATULATIONS 
@@ -323,7 +323,7 @@
         <translation>¡ENHORABUENA! 
 
  Has resuelto el rompecabezas en %1 segundos 
- con %2 movimientos. 
+ con %2 jugadas. 
 
  Haz clic en cualquier sitio para volver a jugar.</translation>
     </message>
@@ -603,8 +603,8 @@
         <translation>P  Esc</translation>
     </message>
     <message>
-        <source>pause, and go on again</source>
-        <translation>pausa, y seguir</translation>
+        <source>pause and go on again</source>
+        <translation>pausa y seguir</translation>
     </message>
     <message>
         <source>play again, once the game is over</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>Computer plays White</source>
-        <translation>El ordenador juega con blancas</translation>
+        <translation>Ordenador con blancas</translation>
     </message>
     <message>
         <source>Computer plays Black</source>
-        <translation>El ordenador juega con negras</translation>
+        <translation>Ordenador con negras</translation>
     </message>
     <message>
         <source>(strength %1 of %2)</source>
@@ -1131,8 +1131,8 @@
         <translation>Jugada:</translation>
     </message>
     <message>
-        <source>Nf3, exd5, O-O, e8=N or g1f3</source>
-        <translation>Nf3, exd5, O-O, e8=N o g1f3</translation>
+        <source>Nf3 or g1f3</source>
+        <translation>Nf3 o g1f3</translation>
     </message>
     <message>
         <source>Move</source>

@@ -603,7 +603,7 @@
         <translation>P  Échap</translation>
     </message>
     <message>
-        <source>pause, and go on again</source>
+        <source>pause and go on again</source>
         <translation>pause, puis reprise</translation>
     </message>
     <message>
@@ -1131,8 +1131,8 @@
         <translation>Coup :</translation>
     </message>
     <message>
-        <source>Nf3, exd5, O-O, e8=N or g1f3</source>
-        <translation>Nf3, exd5, O-O, e8=N ou g1f3</translation>
+        <source>Nf3 or g1f3</source>
+        <translation>Nf3 ou g1f3</translation>
     </message>
     <message>
         <source>Move</source>

@@ -26,6 +26,7 @@ enum class Screen {
     Hint,
     Promotion,
     GameOverDraw, // Ctrl+D after the game ended
+    MoveBox,      // the box for typed moves, open and empty
 };
 
 const char* const MATE_CLICKS[][2] = {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}};
@@ -68,6 +69,7 @@ private slots:
             {"a hint", Screen::Hint},
             {"a promotion chosen", Screen::Promotion},
             {"a draw claimed after mate", Screen::GameOverDraw},
+            {"the move box open", Screen::MoveBox},
         };
         for (const char* language : {"en", "de", "fr", "es"})
             for (const auto& [name, screen] : screens)
@@ -119,6 +121,13 @@ private slots:
             QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
             QVERIFY(window.computer_thinking());
             QVERIFY(window.game_info()->computer_label()->isVisible());
+            // Each phrase on a line of its own at most, never broken with a word left alone.
+            for (const char* phrase : {"Computer plays White", "Computer plays Black"}) {
+                const QLabel& label = *window.game_info()->computer_label();
+                const QString said = QCoreApplication::translate("chess::ChessGameInfo", phrase);
+                QVERIFY2(label.fontMetrics().horizontalAdvance(said) <= label.contentsRect().width(),
+                         qPrintable(said));
+            }
             break;
         case Screen::Hint:
             QTest::keyClick(&window, Qt::Key_H);
@@ -133,6 +142,10 @@ private slots:
         case Screen::GameOverDraw:
             play_mate(window);
             QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+            break;
+        case Screen::MoveBox:
+            QTest::keyClick(&window, Qt::Key_Return);
+            QVERIFY(window.game_info()->move_box()->line()->isVisible());
             break;
         }
 
