@@ -2,9 +2,11 @@
 // Each command prints its answer on one line and exits 0 (`par`, `tiles --best` and `solve` reading
 // from standard input print one line per line read); bad input of any kind gets one line on
 // standard error naming what is wrong (one per bad line from standard input), and exit status 2.
+#include "chess/game_file.h"
 #include "chess/game_text.h"
 #include "chess/rules/pgn.h"
 #include "chess/rules/position.h"
+#include "common/outside_text.h"
 #include "common/random.h"
 #include "doublix/board.h"
 #include "doublix/expectimax.h"
@@ -52,7 +54,7 @@ long long parse_integer(const std::string& text, const std::string& what) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw InputError(what + " must be a whole number, not \"" + text + "\"");
+        throw InputError(what + " must be a whole number, not " + common::quote(text));
     return value;
 }
 
@@ -120,7 +122,7 @@ std::string fourinarow(const Args& args) {
         throw InputError("expected a level (Easy, Medium, Hard, Master) and 42 cells 0, 1, 2");
     const auto level = plopline::level_from_name(args[0]);
     if (!level || *level == plopline::Level::Local)
-        throw InputError("unknown level \"" + args[0] + "\": use Easy, Medium, Hard or Master");
+        throw InputError("unknown level " + common::quote(args[0]) + ": use Easy, Medium, Hard or Master");
     const std::string cells = joined_cells(args, 1);
     if (cells.size() != 42)
         throw InputError("the grid needs 42 cells, got " + std::to_string(cells.size()));
@@ -147,12 +149,21 @@ std::string fourinarow(const Args& args) {
 
 // Answers standard input a line at a time, each answer printed and flushed as soon as it is found, so
 // that a program at the other end of a pipe can ask one question after another. Blank lines are
-// skipped; a bad line gets its error line and the rest are still answered.
+// skipped; a bad line, or one too long to be a question, gets its error line and the rest are still
+// answered. A byte-order mark before the first line is not part of it.
 std::optional<std::string> answer_each_line(const std::function<std::string(const Args&)>& answer) {
     bool rejected = false;
     std::string text;
-    for (int number = 1; std::getline(std::cin, text); ++number) {
-        std::istringstream line(text);
+    for (int number = 1;; ++number) {
+        const common::LineRead read = common::read_line(std::cin, text);
+        if (read == common::LineRead::End)
+            break;
+        if (read == common::LineRead::TooLong) {
+            std::fprintf(stderr, "gametool: line %d: longer than %zu bytes\n", number, common::LONGEST_LINE);
+            rejected = true;
+            continue;
+        }
+        std::istringstream line(std::string(number == 1 ? common::without_byte_order_mark(text) : text));
         const Args words{std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
         if (words.empty())
             continue;
@@ -181,18 +192,20 @@ std::string solve_line(const Args& args) {
     expect_count(args, 1, "one sequence of columns 1 to 7");
     const std::string& moves = args[0];
     const plopline::Sequence sequence = plopline::play_sequence(moves);
-    const std::string move = "move " + std::to_string(sequence.index + 1);
+    const std::string move = "move " + std::to_string(sequence.index + 1) + " of " + common::quote(moves);
+    const auto played = [&] {
+        return common::shown(moves.substr(static_cast<std::size_t>(sequence.index), 1));
+    };
     switch (sequence.fault) {
     case plopline::SequenceFault::NotAColumn:
-        throw InputError(move + " of \"" + moves + "\" is '" +
-                         moves[static_cast<std::size_t>(sequence.index)] + "', not a column 1 to 7");
+        throw InputError(move + " is '" + played() + "', not a column 1 to 7");
     case plopline::SequenceFault::FullColumn:
-        throw InputError(move + " of \"" + moves + "\" goes into column " +
-                         moves[static_cast<std::size_t>(sequence.index)] + ", which is full");
+        throw InputError(move + " goes into column " + played() + ", which is full");
     case plopline::SequenceFault::AfterWin:
-        throw InputError(move + " of \"" + moves + "\" comes after the game was won");
+        throw InputError(move + " comes after the game was won");
     case plopline::SequenceFault::Won:
-        throw InputError("the last move of \"" + moves + "\" wins the game: nothing is left to solve");
+        throw InputError("the last move of " + common::quote(moves) +
+                         " wins the game: nothing is left to solve");
     case plopline::SequenceFault::None:
         break;
     }
@@ -242,7 +255,7 @@ std::string noughts(const Args& args) {
     const std::string& name = args[0];
     const auto level = gridmark::parse_level(name);
     if (!level || !gridmark::has_bot(*level))
-        throw InputError("unknown level \"" + name + "\": use Easy, Medium or Hard");
+        throw InputError("unknown level " + common::quote(name) + ": use Easy, Medium or Hard");
     const std::string cells = joined_cells(args, 1);
     if (cells.size() != 9)
         throw InputError("the board needs 9 cells, got " + std::to_string(cells.size()));
@@ -304,7 +317,13 @@ std::string status(const Args& args) {
 
 std::string pgn(const Args& args) {
     expect_count(args, 0, "no arguments (the game comes on standard input)");
-    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    // A game file and no more: the rest of an endless stream is never held.
+    std::string text(chess::LARGEST_GAME_FILE + 1, '\0');
+    std::cin.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::cin.gcount()));
+    if (text.size() > chess::LARGEST_GAME_FILE)
+        throw InputError("the game on standard input is longer than " +
+                         std::to_string(chess::LARGEST_GAME_FILE) + " bytes");
     std::string error;
     const auto game = chess::read_pgn(text, &error);
     if (!game)
@@ -352,8 +371,9 @@ const std::vector<Command>& commands() {
          fourinarow},
         {"solve", "[MOVES]",
          "the perfect score of the side to move after MOVES (columns 1 to 7 from the empty grid, \"\" for "
-         "none), then of each column (- when full); with no MOVES, a sequence a line from standard input "
-         "and an answer a line back",
+         "none), then of each column (- when full): 22 minus the winner's discs at the win, positive when "
+         "the side to move wins, negative when it loses, 0 for a draw; with no MOVES, a sequence a line from "
+         "standard input and an answer a line back",
          solve},
         {"tiles", "[--best] V1 ... V16",
          "the greedy solver's move on a tile-merging board (0 = empty); with --best the hint's move, and "
@@ -406,7 +426,7 @@ int main(int argc, char** argv) {
                 return 0;
             }
         }
-        throw InputError("unknown command \"" + args[0] + "\"; try gametool --help");
+        throw InputError("unknown command " + common::quote(args[0]) + "; try gametool --help");
     } catch (const InputError& error) {
         std::fprintf(stderr, "gametool: %s\n", error.what());
         return 2;

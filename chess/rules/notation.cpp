@@ -145,8 +145,10 @@ std::optional<Move> Position::parse_san(std::string_view text, ReadError* error)
         return fail(ReadFault::CastlingIllegal);
     }
 
+    // The promotion piece in either case: after the square or '=' a letter can mean nothing else, and
+    // "e8q" is how a hurried hand writes "e8Q".
     std::optional<PieceType> promotion;
-    if (s.size() >= 2 && std::string_view("QRBN").find(s.back()) != std::string_view::npos &&
+    if (s.size() >= 2 && std::string_view("QRBNqrbn").find(s.back()) != std::string_view::npos &&
         (s[s.size() - 2] == '=' || (s[s.size() - 2] >= '1' && s[s.size() - 2] <= '8'))) {
         promotion = Piece::from_symbol(s.back())->type;
         s.remove_suffix(s[s.size() - 2] == '=' ? 2 : 1);

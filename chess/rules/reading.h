@@ -4,6 +4,7 @@
 // coordinate moves.
 
 #include "chess/rules/read_error.h"
+#include "common/outside_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -25,50 +26,13 @@ inline std::nullopt_t fail(ReadError& error, ReadFault fault, std::string text =
     return std::nullopt;
 }
 
-// A piece of the input as an error message shows it: at most about 30 characters, so a megabyte of
-// nonsense still gives a one-line message, and every control character written as \xNN, so a NUL
-// or a line break in the input can neither end nor break the line.
-inline std::string shown(std::string_view text) {
-    constexpr std::size_t SHOWN = 30;
-    std::string_view kept = text;
-    if (kept.size() > SHOWN) {
-        std::size_t cut = SHOWN;
-        // Not inside a UTF-8 character: its continuation bytes read 10xxxxxx, at most three of them.
-        while (cut > SHOWN - 3 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80)
-            --cut;
-        kept = kept.substr(0, cut);
-    }
-    std::string out;
-    for (const char c : kept) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            constexpr const char* HEX = "0123456789ABCDEF";
-            out += "\\x";
-            out += HEX[byte >> 4];
-            out += HEX[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    if (kept.size() < text.size())
-        out += "...";
-    return out;
-}
-
-// The text in double quotes, for error messages, cut short as shown() does.
-inline std::string quote(std::string_view text) {
-    return '"' + shown(text) + '"';
-}
+using common::quote;
+using common::shown;
+using common::without_byte_order_mark;
 
 // The start of a longer text for an error message: its first line, cut short.
 inline std::string excerpt(std::string_view text) {
     return shown(text.substr(0, text.find_first_of("\r\n")));
-}
-
-// Text saved by some editors begins with a byte-order mark, invisible to whoever pasted it.
-inline std::string_view without_byte_order_mark(std::string_view text) {
-    constexpr std::string_view MARK = "\xEF\xBB\xBF";
-    return text.substr(0, MARK.size()) == MARK ? text.substr(MARK.size()) : text;
 }
 
 inline std::string_view trim(std::string_view s) {

@@ -147,6 +147,12 @@ private slots:
         QTest::newRow("promotion without =") << "8/P7/8/8/8/8/8/k1K5 w - - 0 1"
                                              << "a8Q"
                                              << "a7a8q";
+        QTest::newRow("promotion in lower case") << "8/P7/8/8/8/8/8/k1K5 w - - 0 1"
+                                                 << "a8q"
+                                                 << "a7a8q";
+        QTest::newRow("promotion to a bishop in lower case, taking") << "1r5k/P7/8/8/8/8/8/K7 w - - 0 1"
+                                                                     << "axb8=b"
+                                                                     << "a7b8b";
         QTest::newRow("capture mark left out") << "1r5k/P7/8/8/8/8/8/K7 w - - 0 1"
                                                << "ab8=R"
                                                << "a7b8r";

@@ -171,6 +171,13 @@ private slots:
         QTest::newRow("SAN with check mark and spaces") << start << " e4+ " << none << "e2e4" << read;
         QTest::newRow("coordinates") << start << "g1f3" << none << "g1f3" << read;
         QTest::newRow("knight in lower case") << start << "nf3" << none << "g1f3" << read;
+        // Every piece letter in lower case, on an open board where each move is the only one meant.
+        const QString pieces = "4k3/8/8/8/8/8/8/RNBQKBNR w - - 0 1";
+        QTest::newRow("bishop in lower case") << pieces << "bc4" << none << "f1c4" << read;
+        QTest::newRow("rook in lower case") << pieces << "ra5" << none << "a1a5" << read;
+        QTest::newRow("queen in lower case") << pieces << "qd6" << none << "d1d6" << read;
+        QTest::newRow("king in lower case") << pieces << "ke2" << none << "e1e2" << read;
+        QTest::newRow("promotion in lower case, no =") << pawn << "e8q" << none << "e7e8q" << read;
         QTest::newRow("castling") << castle << "O-O" << none << "e1g1" << read;
         QTest::newRow("castling with zeros") << castle << "0-0-0" << none << "e1c1" << read;
         QTest::newRow("castling in lower case") << castle << "o-o-o" << none << "e1c1" << read;

@@ -205,6 +205,46 @@ private slots:
         QCOMPARE(r.err.count('\n'), 1);
     }
 
+    // What comes from outside is read with bounds and quoted back tamed: a line too long to be a
+    // question is refused by its number without being held, and the lines after it are answered; a
+    // byte-order mark before the first line is no move; an argument's control bytes and length never
+    // reach the error line raw.
+    void outside_text_is_read_with_bounds() {
+        QProcess process;
+        process.start(GAMETOOL_PATH, {"solve"});
+        QVERIFY(process.waitForStarted());
+        process.write("\xEF\xBB\xBF"
+                      "4455\n");
+        process.write(QByteArray(100 * 1024, '4') + "\n");
+        process.write("44455554221\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 2);
+        const QStringList answers =
+            QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(answers.size(), 2);
+        QVERIFY(answers[0].startsWith("18 "));
+        QVERIFY(answers[1].startsWith("-15 "));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QString("gametool: line 2: longer than 65536 bytes\n"));
+
+        const Run hostile = run({QString::fromLatin1("dance\x1B]0;owned\x07") + QString(100000, 'x')});
+        QCOMPARE(hostile.status, 2);
+        QVERIFY(hostile.err.startsWith("gametool: unknown command \"dance\\x1B]0;owned\\x07xxxx"));
+        QVERIFY(!hostile.err.contains(QChar(0x1B)));
+        QVERIFY(hostile.err.size() < 200);
+
+        QProcess endless;
+        endless.start(GAMETOOL_PATH, {"pgn"});
+        QVERIFY(endless.waitForStarted());
+        endless.write(QByteArray(5 * 1024 * 1024, ' '));
+        endless.closeWriteChannel();
+        QVERIFY(endless.waitForFinished(120000));
+        QCOMPARE(endless.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(endless.readAllStandardError()),
+                 QString("gametool: the game on standard input is longer than 4194304 bytes\n"));
+    }
+
     // par with no values answers a board a line from standard input, each as soon as it is solved,
     // so that a program can send one board after another down a pipe and read each answer before
     // it sends the next. A bad line gets its error line, and the boards after it are still answered.
