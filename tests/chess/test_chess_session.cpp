@@ -430,6 +430,9 @@ private slots:
         QTest::newRow("a folder") << "folder" << QByteArray() << 100 << FileTrouble::Folder;
         QTest::newRow("a named pipe") << "pipe" << QByteArray() << 100 << FileTrouble::Pipe;
         QTest::newRow("a device") << "/dev/null" << QByteArray() << 100 << FileTrouble::Device;
+        // A regular file whose size says 0 but which holds more: the limit holds on what is read.
+        QTest::newRow("size 0, more inside")
+            << "/proc/self/status" << QByteArray() << 16 << FileTrouble::TooLarge;
     }
     void game_file_is_read_only_when_regular() {
         QFETCH(QString, path);
