@@ -226,6 +226,31 @@ private slots:
             QCOMPARE(*told, status);
     }
 
+    // Whatever byte a fault changes, the checksum tells: each byte of a block of entries, and each of
+    // the checksum's own, changed in turn, and in each of its bits.
+    void every_changed_byte_is_noticed() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("tables.bin").toStdString();
+        const auto built = PatternDatabases::build(BLOCKS);
+        QVERIFY(built && write_tables_file(path, *built));
+        const std::string intact = read_all(path);
+        std::vector<std::size_t> places;
+        for (std::size_t at = intact.size() / 2; at < intact.size() / 2 + 32; ++at)
+            places.push_back(at);
+        for (std::size_t at = intact.size() - 8; at < intact.size(); ++at)
+            places.push_back(at);
+        for (const std::size_t at : places)
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string bytes = intact;
+                bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+                write_all(path, bytes);
+                TablesFile found = TablesFile::Loaded;
+                QVERIFY2(!read_tables_file(path, BLOCKS, &found),
+                         qPrintable(QStringLiteral("byte %1, bit %2").arg(at).arg(bit)));
+                QCOMPARE(found, TablesFile::Damaged);
+            }
+    }
+
     void a_missing_file_is_built_instead() {
         QTemporaryDir dir;
         const std::string path = dir.filePath("nowhere.bin").toStdString();
