@@ -233,4 +233,11 @@ void StartMenu::choose(const QString& level) {
     emit level_chosen(level_);
 }
 
+void StartMenu::resume_at(const QString& level) {
+    level_ = level;
+    emit level_chosen(level_);
+    if (!screen_->isHidden())
+        toggle();
+}
+
 } // namespace common

@@ -102,6 +102,9 @@ public slots:
     // level is the one already chosen. The dialog offers only the menu's levels; a game treats any
     // other text as no computer player.
     void choose(const QString& level);
+    // A game taken up where it stood (Ctrl+R): `level` is kept and reported through level_chosen as
+    // a choice is, without the console line, and a visible overlay hides as "Play" hides it.
+    void resume_at(const QString& level);
 
 signals:
     void level_chosen(const QString& level);

@@ -65,6 +65,33 @@ private:
     bool ok_ = false;
 };
 
+// Points XDG_DATA_HOME at a fresh temporary folder while it lives and names the application as the
+// game's program does, so that the game a window keeps lands in a file there and a test never reads
+// or replaces a player's.
+class ScratchDataHome {
+public:
+    explicit ScratchDataHome(const QString& program)
+        : previous_home_(qgetenv("XDG_DATA_HOME")), previous_name_(QCoreApplication::applicationName()) {
+        ok_ = dir_.isValid() && qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
+        QCoreApplication::setApplicationName(program);
+    }
+    ~ScratchDataHome() {
+        qputenv("XDG_DATA_HOME", previous_home_);
+        QCoreApplication::setApplicationName(previous_name_);
+    }
+    ScratchDataHome(const ScratchDataHome&) = delete;
+    ScratchDataHome& operator=(const ScratchDataHome&) = delete;
+
+    bool ok() const { return ok_; }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_home_;
+    QString previous_name_;
+    bool ok_ = false;
+};
+
 // The lines of scores.txt in the working directory, empty ones left out.
 inline QStringList score_lines() {
     QFile file(common::SCORE_FILE);
