@@ -62,6 +62,9 @@ std::optional<std::string_view> KeptReader::field(std::string_view key) {
         return std::nullopt;
     }
     const std::string_view line = take_line(remaining_);
+    // An empty value may have lost its space to an editor that trims lines.
+    if (line == key)
+        return std::string_view();
     if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ' ') {
         fail(KeptFault::Damaged);
         return std::nullopt;

@@ -103,6 +103,15 @@ private slots:
         QCOMPARE(read_sample("sample-kept 2\r\nlevel a\r\nmoves 1\r\nover yes\r\n"), std::nullopt);
     }
 
+    // An empty value, with or without the space after its key.
+    void an_empty_value_reads_as_empty() {
+        for (const std::string_view text :
+             {"sample-kept 2\nlevel \nmoves 1\nover yes\n", "sample-kept 2\nlevel\nmoves 1\nover yes\n"}) {
+            common::KeptReader in(text, "sample", 2);
+            QCOMPARE(in.field("level"), std::optional<std::string_view>(""));
+        }
+    }
+
     // The file lives in the program's folder of the data folder XDG_DATA_HOME names; it is written
     // whole, read back, and removed.
     void the_file_is_kept_in_the_programs_data_folder() {
