@@ -56,9 +56,10 @@ const QString RESULT_STYLE = "font-size: 36px; font-weight: bold; color: white;"
 const QRect HINT_RECT(866, 16, 150, 50);
 const QString HINT_STYLE = "font-size: %1px; font-weight: bold; color: #EDC53F;";
 constexpr int HINT_FONT_PX = 24;
-// What Ctrl+R found, in the free corner of the bottom strip, clear of the result line and the AI
-// Solver; in the hint's colour, as the hint a note of the window's.
-const QRect NOTE_RECT(672, 708, 344, 50);
+// What Ctrl+R found, in the free corner of the bottom strip, clear of the AI Solver and of the result
+// line however far a translated result grows it; in the hint's colour, a note of the window's as the
+// hint is.
+const QRect NOTE_RECT(700, 708, 316, 50);
 constexpr int NOTE_FONT_PX = 20;
 constexpr int SMALLEST_FONT_PX = 12;
 

@@ -312,9 +312,11 @@ void Plopline::resume_game() {
     const auto reading = common::load_kept_game(plopline::read_kept);
     const auto* kept = std::get_if<plopline::KeptGame>(&reading);
     if (!kept) {
-        // In the hint's place under the grid, until the next move.
+        // In the hint's place under the grid, standing in for a result there until the next move.
         clear_hint();
+        result_label_->hide();
         hint_label_->setText(common::kept_fault_text(std::get<common::KeptFault>(reading)));
+        hint_label_->show();
         common::announce(this, hint_label_->text());
         return;
     }
@@ -530,4 +532,6 @@ void Plopline::clear_hint() {
     hint_col_ = -1;
     hint_label_->clear();
     hint_label_->hide();
+    // The line under the grid shows the result again, after a note of Ctrl+R's.
+    result_label_->show();
 }

@@ -38,6 +38,14 @@ private slots:
                 !unseen.isEmpty())
                 flaws << unseen;
         }
+        // What Ctrl+R says when it takes nothing up, in the result line.
+        fixtures::ScratchDataHome home(QStringLiteral("Gridmark"));
+        for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+            QVERIFY(fixtures::set_up_kept_fault(fault, "gridmark"));
+            QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(w.result_label()->text(), common::kept_fault_text(fault));
+            flaws << fixtures::text_flaws(w, w.result_label()->text());
+        }
         w.keys()->show_help();
         flaws << fixtures::text_flaws(w, "key list");
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join('\n')));

@@ -2,11 +2,14 @@
 // the level, the marks Ctrl+Z takes back, and the bot's turn when it was the bot's.
 #include "common/kept_game.h"
 #include "common/random.h"
+#include "common/terminate.h"
 #include "window_fixture.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QtTest>
+
+#include <csignal>
 
 Q_DECLARE_METATYPE(common::KeptFault)
 
@@ -95,6 +98,35 @@ private slots:
         resume(again);
         QCOMPARE(grid_of(again), QStringLiteral("X.. ... ..O"));
         QCOMPARE(level_of(again), QStringLiteral("Local"));
+    }
+
+    // Two windows of one game: the one closed last is the one kept.
+    void the_window_closed_last_is_kept() {
+        Gridmark first;
+        Gridmark second;
+        start_game(first, "Local");
+        start_game(second, "Local");
+        press_at(first, centre_of(0, 0));
+        press_at(second, centre_of(2, 2));
+        second.close();
+        first.close();
+        Gridmark w;
+        resume(w);
+        QCOMPARE(grid_of(w), QStringLiteral("X.. ... ..."));
+    }
+
+    // The program told to end (a session logging out, kill) closes its window, which keeps the game.
+    void sigterm_keeps_the_game() {
+        Gridmark w;
+        start_game(w, "Local");
+        press_at(w, centre_of(1, 1));
+        common::close_windows_on_terminate();
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTRY_VERIFY(QFile::exists(common::kept_game_path()));
+        QVERIFY(!w.isVisible());
+        Gridmark again;
+        resume(again);
+        QCOMPARE(grid_of(again), QStringLiteral("... .X. ..."));
     }
 
     void a_file_that_cannot_be_resumed_is_left_data() {

@@ -47,6 +47,15 @@ private slots:
             QVERIFY(window.game().is_over());
             flaws << fixtures::text_flaws(window, result.name);
         }
+        // What Ctrl+R says when it takes nothing up, in the line under the grid.
+        window.reset_game();
+        fixtures::ScratchDataHome home(QStringLiteral("Plopline"));
+        for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+            QVERIFY(fixtures::set_up_kept_fault(fault, "plopline"));
+            QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(window.hint_label()->text(), common::kept_fault_text(fault));
+            flaws << fixtures::text_flaws(window, window.hint_label()->text());
+        }
         window.keys()->show_help();
         flaws << fixtures::text_flaws(window, "key list");
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join('\n')));

@@ -127,7 +127,8 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<common::KeptFault>("fault");
         QTest::newRow("missing") << QByteArray() << common::KeptFault::Missing;
-        QTest::newRow("other version") << QByteArray("plopline-kept 7\nlevel Hard\n") << common::KeptFault::OtherVersion;
+        QTest::newRow("other version")
+            << QByteArray("plopline-kept 7\nlevel Hard\n") << common::KeptFault::OtherVersion;
         QTest::newRow("full column") << "plopline-kept 1\nlevel Local\nstart " + empty +
                                             "\nfirst red\nmoves 0 0 0 0 0 0 0\ngrid " + empty + "\n"
                                      << common::KeptFault::Damaged;
@@ -160,6 +161,23 @@ private slots:
         QVERIFY(fixtures::text_flaws(w, "note").isEmpty());
         // The note goes with the next move.
         drop(w, 2);
+        QCOMPARE(w.hint_label()->text(), QString());
+    }
+
+    // After a game ended, the note stands in for the result under the grid until the next game or
+    // move taken back.
+    void a_note_stands_in_for_the_result() {
+        Plopline w;
+        start_game(w, "Local");
+        for (const int col : {0, 1, 0, 1, 0, 1, 0})
+            drop(w, col);
+        QVERIFY(w.game().is_over());
+        QVERIFY(!w.result_label()->text().isEmpty());
+        resume(w);
+        QCOMPARE(w.hint_label()->text(), common::kept_fault_text(common::KeptFault::Missing));
+        QVERIFY(w.result_label()->isHidden());
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!w.result_label()->isHidden());
         QCOMPARE(w.hint_label()->text(), QString());
     }
 
