@@ -217,7 +217,14 @@ void Gridmark::resume_game() {
     const auto reading = common::load_kept_game(gridmark::read_kept);
     const auto* kept = std::get_if<gridmark::KeptGame>(&reading);
     if (!kept) {
-        show_note(common::kept_fault_text(std::get<common::KeptFault>(reading)));
+        const QString note = common::kept_fault_text(std::get<common::KeptFault>(reading));
+        // Under the start menu the result line is out of sight: the menu says it.
+        if (!menu_->screen()->isHidden()) {
+            menu_->show_note(note);
+            common::announce(this, note);
+        } else {
+            show_note(note);
+        }
         return;
     }
     // Replies on their way answer the game being left.

@@ -312,12 +312,18 @@ void Plopline::resume_game() {
     const auto reading = common::load_kept_game(plopline::read_kept);
     const auto* kept = std::get_if<plopline::KeptGame>(&reading);
     if (!kept) {
+        const QString note = common::kept_fault_text(std::get<common::KeptFault>(reading));
+        common::announce(this, note);
+        // Under the start menu the line under the grid is out of sight: the menu says it.
+        if (!menu_->screen()->isHidden()) {
+            menu_->show_note(note);
+            return;
+        }
         // In the hint's place under the grid, standing in for a result there until the next move.
         clear_hint();
         result_label_->hide();
-        hint_label_->setText(common::kept_fault_text(std::get<common::KeptFault>(reading)));
+        hint_label_->setText(note);
         hint_label_->show();
-        common::announce(this, hint_label_->text());
         return;
     }
     // Replies on their way answer the game being left.

@@ -129,6 +129,18 @@ private slots:
         QCOMPARE(grid_of(again), QStringLiteral("... .X. ..."));
     }
 
+    // On the start menu, which covers the result line, the menu says it; the menu stays.
+    void nothing_kept_is_said_on_the_start_menu() {
+        Gridmark w;
+        QVERIFY(!w.menu()->note_label());
+        resume(w);
+        QVERIFY(!w.menu()->screen()->isHidden());
+        QVERIFY(w.menu()->note_label() && !w.menu()->note_label()->isHidden());
+        QCOMPARE(w.menu()->note_label()->text(), common::kept_fault_text(common::KeptFault::Missing));
+        QTest::mouseClick(menu_entry(w, "Play"), Qt::LeftButton);
+        QVERIFY(w.menu()->note_label()->isHidden());
+    }
+
     void a_file_that_cannot_be_resumed_is_left_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<common::KeptFault>("fault");

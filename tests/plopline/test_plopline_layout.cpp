@@ -25,6 +25,17 @@ private slots:
         Plopline window;
         window.show();
         QStringList flaws = fixtures::text_flaws(window, "start menu");
+        {
+            // What Ctrl+R says on the start menu when it takes nothing up.
+            fixtures::ScratchDataHome home(QStringLiteral("Plopline"));
+            for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+                QVERIFY(fixtures::set_up_kept_fault(fault, "plopline"));
+                QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+                QCOMPARE(window.menu()->note_label()->text(), common::kept_fault_text(fault));
+                flaws << fixtures::text_flaws(
+                    window, QStringLiteral("start menu: %1").arg(common::kept_fault_text(fault)));
+            }
+        }
 
         common::DifficultyDialog dialog(MENU);
         dialog.show();
