@@ -94,6 +94,16 @@ private:
     bool ok_ = false;
 };
 
+// Keeps `text` as the running program's kept game, as a window closing would.
+inline bool keep_text(const QByteArray& text) {
+    return common::save_kept_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+// Ctrl+R, as a player presses it.
+inline void press_resume(QWidget& window) {
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+}
+
 // Every reason Ctrl+R may give for taking nothing up, each with a note of its own.
 inline constexpr common::KeptFault ALL_KEPT_FAULTS[] = {
     common::KeptFault::Missing,    common::KeptFault::NotRegularFile, common::KeptFault::TooLarge,

@@ -34,10 +34,6 @@ int strength_of(const ChessMainWindow& window) {
     return window.findChild<UciEngine*>()->strength();
 }
 
-bool write_kept(const QByteArray& text) {
-    return common::save_kept_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
 } // namespace
 
 class TestChessResume : public QObject {
@@ -77,7 +73,7 @@ private slots:
         auto window = open_window("");
         QVERIFY(window);
         QCOMPARE(played(*window), std::size_t(0));
-        ctrl(*window, Qt::Key_R);
+        fixtures::press_resume(*window);
         QCOMPARE(played(*window), std::size_t(8));
         QVERIFY(window->session().claimed_draw());
         QVERIFY(window->board_widget()->flipped());
@@ -102,7 +98,7 @@ private slots:
         }
         auto window = open_window("g1f3");
         QVERIFY(window);
-        ctrl(*window, Qt::Key_R);
+        fixtures::press_resume(*window);
         QCOMPARE(window->session().computer_side(), std::optional(Color::White));
         QCOMPARE(listed(*window), QStringLiteral("1. e4"));
         play_moves(*window, {"e7e5"});
@@ -112,10 +108,11 @@ private slots:
 
     // Kept with the computer to move: it moves as soon as the game is taken up.
     void a_computer_to_move_answers() {
-        QVERIFY(write_kept("chess-kept 1\ncomputer black\nstrength 4\nflipped no\nclaim no\n1. e4 *\n"));
+        QVERIFY(
+            fixtures::keep_text("chess-kept 1\ncomputer black\nstrength 4\nflipped no\nclaim no\n1. e4 *\n"));
         auto window = open_window("e7e5");
         QVERIFY(window);
-        ctrl(*window, Qt::Key_R);
+        fixtures::press_resume(*window);
         QCOMPARE(strength_of(*window), 4);
         QTRY_COMPARE(played(*window), std::size_t(2));
         QCOMPARE(listed(*window), QStringLiteral("1. e4 e5"));
@@ -124,7 +121,7 @@ private slots:
     // A game not begun or ended on the board keeps nothing and leaves the game kept before.
     void only_an_unfinished_game_is_kept() {
         const QByteArray kept = "chess-kept 1\ncomputer none\nstrength 3\nflipped no\nclaim no\n1. d4 *\n";
-        QVERIFY(write_kept(kept));
+        QVERIFY(fixtures::keep_text(kept));
         {
             auto window = open_window("");
             QVERIFY(window);
@@ -170,11 +167,11 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(common::KeptFault, fault);
         if (fault != common::KeptFault::Missing)
-            QVERIFY(write_kept(text));
+            QVERIFY(fixtures::keep_text(text));
         auto window = open_window("");
         QVERIFY(window);
         play_moves(*window, {"d2d4"});
-        ctrl(*window, Qt::Key_R);
+        fixtures::press_resume(*window);
         QCOMPARE(status(*window), QStringLiteral("Black to Move (%1)").arg(common::kept_fault_text(fault)));
         QCOMPARE(played(*window), std::size_t(1));
         QCOMPARE(QFile::exists(common::kept_game_path()), fault != common::KeptFault::Missing);

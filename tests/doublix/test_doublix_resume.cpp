@@ -20,14 +20,6 @@ namespace {
 
 const QString STUCK = "2 4 8 16 / 4 8 16 32 / 8 16 32 64 / 16 32 64 128";
 
-void resume(Doublix& w) {
-    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-}
-
-bool write_kept(const QByteArray& text) {
-    return common::save_kept_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
 // Slides until one changes the board; gives whether one did.
 bool slide_once(Doublix& w) {
     const int before = w.game().moves();
@@ -73,7 +65,7 @@ private slots:
 
         Doublix w; // a new game, as the next run starts
         QVERIFY(w.game().board() != closed_on.board());
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.game().board(), closed_on.board());
         QCOMPARE(w.game().moves(), 5);
         QCOMPARE(w.game().points(), closed_on.points());
@@ -95,7 +87,7 @@ private slots:
             w.close();
         }
         Doublix w;
-        resume(w);
+        fixtures::press_resume(w);
         QVERIFY(!w.result_label()->isHidden()); // the game over shows as it did
         QTest::keyClick(&w, Qt::Key_Left);
         QTest::keyClick(&w, Qt::Key_Up);
@@ -107,10 +99,10 @@ private slots:
 
     // A game that ends after it was taken up is recorded once, as any other.
     void a_resumed_game_ends_and_is_recorded_once() {
-        QVERIFY(write_kept("doublix-kept 1\nboard " + STUCK.toLatin1() +
-                           "\nmoves 40\npoints 300\nhistory 40:300\n" + "recorded no\n"));
+        QVERIFY(fixtures::keep_text("doublix-kept 1\nboard " + STUCK.toLatin1() +
+                                    "\nmoves 40\npoints 300\nhistory 40:300\n" + "recorded no\n"));
         Doublix w;
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.game().points(), 300);
         QTest::keyClick(&w, Qt::Key_Down);
         QTest::keyClick(&w, Qt::Key_Down);
@@ -120,10 +112,10 @@ private slots:
     }
 
     void already_recorded_stays_recorded() {
-        QVERIFY(write_kept("doublix-kept 1\nboard " + STUCK.toLatin1() +
-                           "\nmoves 40\npoints 300\nhistory\nrecorded yes\n"));
+        QVERIFY(fixtures::keep_text("doublix-kept 1\nboard " + STUCK.toLatin1() +
+                                    "\nmoves 40\npoints 300\nhistory\nrecorded yes\n"));
         Doublix w;
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.game().points(), 300);
         QTest::keyClick(&w, Qt::Key_Down);
         QCOMPARE(fixtures::recorded_games(common::RecordKind::Doublix), 0);
@@ -134,7 +126,7 @@ private slots:
         const QByteArray kept =
             "doublix-kept 1\nboard 2 0 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 2\nmoves 3\npoints 4\n"
             "history 1:0 2:4 3:4\nrecorded no\n";
-        QVERIFY(write_kept(kept));
+        QVERIFY(fixtures::keep_text(kept));
         {
             Doublix w;
             w.close();
@@ -173,12 +165,12 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(common::KeptFault, fault);
         if (fault != common::KeptFault::Missing)
-            QVERIFY(write_kept(text));
+            QVERIFY(fixtures::keep_text(text));
         Doublix w;
         QVERIFY(slide_once(w));
         const doublix::Board before = w.game().board();
         QVERIFY(w.note_label()->isHidden());
-        resume(w);
+        fixtures::press_resume(w);
         QVERIFY(!w.note_label()->isHidden());
         QCOMPARE(w.note_label()->text(), common::kept_fault_text(fault));
         QCOMPARE(w.game().board(), before);

@@ -13,17 +13,7 @@
 
 Q_DECLARE_METATYPE(common::KeptFault)
 
-namespace {
-
-void resume(Gridmark& w) {
-    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-}
-
-bool write_kept(const QByteArray& text) {
-    return common::save_kept_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestGridmarkResume : public QObject {
     Q_OBJECT
@@ -61,7 +51,7 @@ private slots:
         Gridmark w; // a new window, as the next run starts it: under the start menu, at Medium
         QVERIFY(!w.menu()->screen()->isHidden());
         QCOMPARE(w.game().move_count(), 0);
-        resume(w);
+        fixtures::press_resume(w);
         QVERIFY(w.menu()->screen()->isHidden());
         QCOMPARE(level_of(w), QStringLiteral("Hard"));
         QCOMPARE(grid_of(w), closed_on);
@@ -77,7 +67,7 @@ private slots:
     // A game over or not begun keeps nothing and leaves the game kept before; a newer unfinished
     // one replaces it.
     void only_an_unfinished_game_is_kept() {
-        QVERIFY(write_kept("gridmark-kept 1\nlevel Local\nmoves 0\nboard X.. ... ...\n"));
+        QVERIFY(fixtures::keep_text("gridmark-kept 1\nlevel Local\nmoves 0\nboard X.. ... ...\n"));
         {
             Gridmark w;
             w.close(); // not begun
@@ -90,12 +80,12 @@ private slots:
             w.close();
         }
         Gridmark w;
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(grid_of(w), QStringLiteral("X.. ... ..."));
         press_at(w, centre_of(2, 2));
         w.close();
         Gridmark again;
-        resume(again);
+        fixtures::press_resume(again);
         QCOMPARE(grid_of(again), QStringLiteral("X.. ... ..O"));
         QCOMPARE(level_of(again), QStringLiteral("Local"));
     }
@@ -111,7 +101,7 @@ private slots:
         second.close();
         first.close();
         Gridmark w;
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(grid_of(w), QStringLiteral("X.. ... ..."));
     }
 
@@ -125,7 +115,7 @@ private slots:
         QTRY_VERIFY(QFile::exists(common::kept_game_path()));
         QVERIFY(!w.isVisible());
         Gridmark again;
-        resume(again);
+        fixtures::press_resume(again);
         QCOMPARE(grid_of(again), QStringLiteral("... .X. ..."));
     }
 
@@ -133,7 +123,7 @@ private slots:
     void nothing_kept_is_said_on_the_start_menu() {
         Gridmark w;
         QVERIFY(!w.menu()->note_label());
-        resume(w);
+        fixtures::press_resume(w);
         QVERIFY(!w.menu()->screen()->isHidden());
         QVERIFY(w.menu()->note_label() && !w.menu()->note_label()->isHidden());
         QCOMPARE(w.menu()->note_label()->text(), common::kept_fault_text(common::KeptFault::Missing));
@@ -170,12 +160,12 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(common::KeptFault, fault);
         if (fault != common::KeptFault::Missing)
-            QVERIFY(write_kept(text));
+            QVERIFY(fixtures::keep_text(text));
         Gridmark w;
         start_game(w, "Easy");
         press_at(w, centre_of(0, 2));
         const QString before = grid_of(w);
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.result_label()->text(), common::kept_fault_text(fault));
         QCOMPARE(grid_of(w), before);
         QCOMPARE(level_of(w), QStringLiteral("Easy"));

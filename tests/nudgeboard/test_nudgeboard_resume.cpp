@@ -14,14 +14,6 @@ Q_DECLARE_METATYPE(common::KeptFault)
 
 namespace {
 
-void resume(Nudgeboard& w) {
-    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-}
-
-bool write_kept(const QByteArray& text) {
-    return common::save_kept_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
 // Slides by arrow until one moves a tile; gives whether one did.
 bool slide_once(Nudgeboard& w) {
     const int before = w.game().moves();
@@ -64,7 +56,7 @@ private slots:
 
         Nudgeboard w; // a new deal, as the next run starts
         QVERIFY(w.game().board() != closed_on.board());
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.game().board(), closed_on.board());
         QCOMPARE(w.game().deal(), closed_on.deal());
         QCOMPARE(w.game().moves(), 3);
@@ -80,9 +72,9 @@ private slots:
 
     // Resumed two moves from the goal, the game is won by the rules as any other.
     void a_resumed_game_is_won_as_any_other() {
-        QVERIFY(write_kept("nudgeboard-kept 1\n" + TWO_AWAY + "moves 40\nplayed\nclock 5000\n"));
+        QVERIFY(fixtures::keep_text("nudgeboard-kept 1\n" + TWO_AWAY + "moves 40\nplayed\nclock 5000\n"));
         Nudgeboard w;
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.game().moves(), 40);
         click(w, centre_of(3, 3));
         QVERIFY(w.game().won());
@@ -94,7 +86,7 @@ private slots:
 
     void a_game_not_begun_leaves_the_kept_one() {
         const QByteArray kept = "nudgeboard-kept 1\n" + TWO_AWAY + "moves 1\nplayed\nclock 0\n";
-        QVERIFY(write_kept(kept));
+        QVERIFY(fixtures::keep_text(kept));
         {
             Nudgeboard w;
             clock_ticks(w, 5);
@@ -131,11 +123,11 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(common::KeptFault, fault);
         if (fault != common::KeptFault::Missing)
-            QVERIFY(write_kept(text));
+            QVERIFY(fixtures::keep_text(text));
         Nudgeboard w;
         QVERIFY(slide_once(w));
         const nudgeboard::Board before = w.game().board();
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.kept_note(), common::kept_fault_text(fault));
         QCOMPARE(w.game().board(), before);
         QCOMPARE(w.game().moves(), 1);

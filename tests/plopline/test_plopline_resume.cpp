@@ -33,14 +33,6 @@ void drop(Plopline& w, int col) {
         w.animate_piece();
 }
 
-void resume(Plopline& w) {
-    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-}
-
-bool write_kept(const QByteArray& text) {
-    return common::save_kept_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
 } // namespace
 
 class TestPloplineResume : public QObject {
@@ -77,7 +69,7 @@ private slots:
 
         Plopline w; // as the next run starts: under the start menu, at Medium
         QVERIFY(!w.menu()->screen()->isHidden());
-        resume(w);
+        fixtures::press_resume(w);
         QVERIFY(w.menu()->screen()->isHidden());
         QCOMPARE(w.level(), Level::Easy);
         QCOMPARE(w.game().move_count(), 3);
@@ -96,8 +88,9 @@ private slots:
     // A game over or not begun keeps nothing and leaves the game kept before; a newer unfinished
     // one replaces it.
     void only_an_unfinished_game_is_kept() {
-        QVERIFY(write_kept("plopline-kept 1\nlevel Local\nstart " + QByteArray(".......").repeated(6) +
-                           "\nfirst red\nmoves 0\ngrid " + QByteArray(".......").repeated(5) + "R......\n"));
+        QVERIFY(fixtures::keep_text("plopline-kept 1\nlevel Local\nstart " +
+                                    QByteArray(".......").repeated(6) + "\nfirst red\nmoves 0\ngrid " +
+                                    QByteArray(".......").repeated(5) + "R......\n"));
         {
             Plopline w;
             w.close(); // not begun
@@ -111,13 +104,13 @@ private slots:
             w.close();
         }
         Plopline w;
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.level(), Level::Local);
         QCOMPARE(w.game().move_count(), 1);
         drop(w, 6);
         w.close();
         Plopline again;
-        resume(again);
+        fixtures::press_resume(again);
         QCOMPARE(again.game().move_count(), 2);
         QCOMPARE(again.game().board()[5][6], YELLOW);
     }
@@ -149,11 +142,11 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(common::KeptFault, fault);
         if (fault != common::KeptFault::Missing)
-            QVERIFY(write_kept(text));
+            QVERIFY(fixtures::keep_text(text));
         Plopline w;
         start_game(w, "Local");
         drop(w, 2);
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.hint_label()->text(), common::kept_fault_text(fault));
         QCOMPARE(w.game().move_count(), 1);
         QCOMPARE(w.level(), Level::Local);
@@ -173,7 +166,7 @@ private slots:
             drop(w, col);
         QVERIFY(w.game().is_over());
         QVERIFY(!w.result_label()->text().isEmpty());
-        resume(w);
+        fixtures::press_resume(w);
         QCOMPARE(w.hint_label()->text(), common::kept_fault_text(common::KeptFault::Missing));
         QVERIFY(w.result_label()->isHidden());
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
