@@ -5,6 +5,7 @@
 #include "chess/spoken_text.h"
 #include "common/accessible_board.h"
 #include "common/game_keys.h"
+#include "common/kept_game.h"
 #include "common/translations.h"
 #include "common/window.h"
 
@@ -95,6 +96,7 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
          {QStringLiteral("H"), tr("the engine's best move here, with its evaluation")}},
         tr("new game"), [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(control_panel_->new_game_btn());
+    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
 
     // The squares in the order they are painted, so that a listener meets them as a reader would.
     common::expose_board(
@@ -537,8 +539,49 @@ void ChessMainWindow::engine_failed(EngineFailure failure, int exit_status) {
     show_message(engine_failure_text(failure, exit_status));
 }
 
+namespace {
+
+// A game's Date tag, for a game begun here.
+std::string today() {
+    return QDate::currentDate().toString("yyyy.MM.dd").toStdString();
+}
+
+} // namespace
+
 QString ChessMainWindow::game_as_pgn() const {
-    return QString::fromStdString(session_.pgn(QDate::currentDate().toString("yyyy.MM.dd").toStdString()));
+    return QString::fromStdString(session_.pgn(today()));
+}
+
+void ChessMainWindow::keep_game() const {
+    // A game not begun or ended on the board is not worth keeping, and leaves an older one kept.
+    if (worth_keeping(session_))
+        common::save_kept_game(kept_text(session_, engine_->strength(), board_widget_->flipped(), today()));
+}
+
+void ChessMainWindow::resume_game() {
+    auto reading = common::load_kept_game(
+        [](std::string_view text) { return read_kept(text, UciEngine::WEAKEST, UciEngine::STRONGEST); });
+    auto* kept = std::get_if<KeptGame>(&reading);
+    if (!kept) {
+        const QString note = common::kept_fault_text(std::get<common::KeptFault>(reading));
+        // After the status, as the session's own notes, until the panel shows the game anew.
+        show_game(ListScroll::Keep, QStringLiteral(" (%1)").arg(note));
+        announce(note);
+        return;
+    }
+    // What the computer was asked about the game being left is dropped with it.
+    stop_computer();
+    session_ = std::move(kept->session);
+    engine_->set_strength(kept->strength);
+    if (board_widget_->flipped() != kept->flipped)
+        board_widget_->flip_board();
+    if (session_.computer_side())
+        game_info_->set_status_lines(STATUS_LINES_WITH_COMPUTER);
+    board_widget_->show_session();
+    let_computer_move();
+    show_game(ListScroll::ToEnd);
+    common::remove_kept_game();
+    announce(tr("Game resumed. %1").arg(describe_board()));
 }
 
 QString ChessMainWindow::position_as_fen() const {

@@ -73,6 +73,11 @@ public slots:
     // evaluation until the game changes. Only while the person may move: not while the computer
     // thinks, nor once the game is over or an earlier position is shown.
     void show_hint();
+    // Ctrl+R: takes up the game kept when a window closed on it unfinished, with its tags and stated
+    // result, the draw claimed, the computer's side and strength and the board's turn; the computer
+    // moves if it is to move, and the kept file goes. Without one, or with one that cannot be read,
+    // the status line says why and nothing else changes.
+    void resume_game();
 
 private slots:
     // A move the person played on the board.
@@ -126,6 +131,8 @@ private:
     // Shows the game in the panel, with `aside` after the notes of the session's state.
     void show_game(ListScroll scroll = ListScroll::Keep, const QString& aside = {});
     void show_message(const QString& text);
+    // When the window closes: the game, if it is under way, replaces the one kept.
+    void keep_game() const;
 
     // First, so that the board is built on it.
     GameSession session_;

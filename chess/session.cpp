@@ -272,4 +272,61 @@ std::optional<PgnGame> read_game_or_position(std::string_view text, ReadError* e
     return set_up;
 }
 
+namespace {
+
+constexpr std::string_view KEPT_NAME = "chess";
+constexpr int KEPT_VERSION = 1;
+
+bool ended_on_the_board(const Position& game) {
+    const StatusKind kind = game_status(game).kind;
+    return kind == StatusKind::Checkmate || kind == StatusKind::Stalemate ||
+           kind == StatusKind::InsufficientMaterial;
+}
+
+} // namespace
+
+bool worth_keeping(const GameSession& session) {
+    const Position& game = session.game();
+    const bool begun = !game.move_stack().empty() || game.fen() != Position().fen();
+    return begun && !ended_on_the_board(game);
+}
+
+std::string kept_text(const GameSession& session, int strength, bool flipped, std::string_view today) {
+    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    const auto side = session.computer_side();
+    out.add("computer", !side ? "none" : *side == Color::White ? "white" : "black");
+    out.add("strength", static_cast<long long>(strength));
+    out.add_yes_no("flipped", flipped);
+    out.add_yes_no("claim", session.claimed_draw().has_value());
+    out.add_rest(session.pgn(today));
+    return out.text();
+}
+
+common::KeptReading<KeptGame> read_kept(std::string_view text, int weakest, int strongest) {
+    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    const auto computer = in.field("computer");
+    const auto strength = in.number("strength", weakest, strongest);
+    const auto flipped = in.yes_no("flipped");
+    const auto claim = in.yes_no("claim");
+    const std::string_view pgn = in.rest();
+    if (!computer || !strength || !flipped || !claim)
+        return in.fault();
+    std::optional<Color> side;
+    if (*computer == "white")
+        side = Color::White;
+    else if (*computer == "black")
+        side = Color::Black;
+    else if (*computer != "none")
+        return common::KeptFault::Damaged;
+    auto game = read_pgn(pgn);
+    if (!game || ended_on_the_board(game->game))
+        return common::KeptFault::Damaged;
+    KeptGame kept{GameSession(), static_cast<int>(*strength), *flipped};
+    kept.session.start(std::move(*game));
+    kept.session.set_computer_side(side);
+    if (*claim && !kept.session.claim_draw())
+        return common::KeptFault::Damaged;
+    return kept;
+}
+
 } // namespace chess

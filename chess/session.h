@@ -10,6 +10,7 @@
 #include "chess/rules/pgn.h"
 #include "chess/rules/position.h"
 #include "chess/uci_reply.h"
+#include "common/kept_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -133,5 +134,24 @@ private:
 // tags and result; a position comes as a game with no tags and no moves.
 std::optional<PgnGame> read_game_or_position(std::string_view text, std::string* error = nullptr);
 std::optional<PgnGame> read_game_or_position(std::string_view text, ReadError* error);
+
+// A game left unfinished as it is kept between runs: the session (the game with its tags and stated
+// result, the draw claimed, the side the computer plays), the computer's strength and whether the
+// board was turned round. What is looked at, the promotion choice and the hint are of the moment.
+struct KeptGame {
+    GameSession session;
+    int strength = 0;
+    bool flipped = false;
+};
+
+// Whether a game is worth keeping: begun (a move played, or a position set up) and not ended on the
+// board. A claimed draw is kept with its claim: a move taken back plays on.
+bool worth_keeping(const GameSession& session);
+// The kept text: the computer's side and strength, the board's turn, the claim, then the game as PGN
+// with the tags `today` dates where the game has none.
+std::string kept_text(const GameSession& session, int strength, bool flipped, std::string_view today);
+// Damaged for any text that is not such a game: a strength outside [weakest, strongest], a game that
+// is no PGN, a claim the game does not allow, a game ended on the board.
+common::KeptReading<KeptGame> read_kept(std::string_view text, int weakest, int strongest);
 
 } // namespace chess

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -100,8 +101,11 @@ bool belongs_to(const QWidget* window, QObject* watched) {
 }
 
 // The game's own lines, then those of the keys handle() gives every window.
-std::vector<KeyHelp> with_shared_keys(std::vector<KeyHelp> game_keys, const QString& new_game_action) {
+std::vector<KeyHelp> with_shared_keys(std::vector<KeyHelp> game_keys, const QString& new_game_action,
+                                      bool resumes) {
     game_keys.push_back({GameKeys::tr("Ctrl+N"), new_game_action});
+    if (resumes)
+        game_keys.push_back({GameKeys::tr("Ctrl+R"), GameKeys::tr("resume the game left unfinished")});
     game_keys.push_back({GameKeys::tr("Ctrl+Q"), GameKeys::tr("quit")});
     game_keys.push_back({QStringLiteral("F1"), GameKeys::tr("show or hide this list")});
     return game_keys;
@@ -111,10 +115,16 @@ std::vector<KeyHelp> with_shared_keys(std::vector<KeyHelp> game_keys, const QStr
 
 GameKeys::GameKeys(QWidget* window, const QString& help_title, std::vector<KeyHelp> game_keys,
                    const QString& new_game_action, std::function<bool(QKeyEvent&)> handler)
-    : QObject(window), window_(window),
-      help_(new HelpOverlay(window, help_title, with_shared_keys(std::move(game_keys), new_game_action))),
-      handler_(std::move(handler)) {
+    : QObject(window), window_(window), help_title_(help_title), game_keys_(std::move(game_keys)),
+      new_game_action_(new_game_action), handler_(std::move(handler)) {
+    build_help();
     qApp->installEventFilter(this);
+}
+
+void GameKeys::build_help() {
+    delete help_;
+    help_ = new HelpOverlay(window_, help_title_,
+                            with_shared_keys(game_keys_, new_game_action_, static_cast<bool>(resume_)));
 }
 
 void GameKeys::set_new_game_button(QPushButton* button) {
@@ -123,6 +133,17 @@ void GameKeys::set_new_game_button(QPushButton* button) {
 
 void GameKeys::set_undo(std::function<void()> undo) {
     undo_ = std::move(undo);
+}
+
+void GameKeys::set_keeping(std::function<void()> keep, std::function<void()> resume) {
+    keep_ = std::move(keep);
+    resume_ = std::move(resume);
+    // The list is built anew with Ctrl+R's line; the window sets its keys up before anything shows.
+    build_help();
+    // Every way the program ends: a session ending lets it save before it may be killed, and a quit
+    // by any other path (the last window of several closing) still passes here.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { keep_(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { keep_(); });
 }
 
 void GameKeys::set_covered(std::function<bool()> covered) {
@@ -145,6 +166,10 @@ void GameKeys::hide_help() {
 bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && belongs_to(window_, watched))
         return handle(static_cast<QKeyEvent&>(*event));
+    // Before the window's own handler, which might refuse the close: keeping the game twice is
+    // harmless, losing it is not.
+    if (event->type() == QEvent::Close && watched == window_ && keep_)
+        keep_();
     return QObject::eventFilter(watched, event);
 }
 
@@ -176,6 +201,11 @@ bool GameKeys::handle(QKeyEvent& key) {
     if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_N) {
         if (new_game_button_ && new_game_button_->isVisible() && new_game_button_->isEnabled())
             new_game_button_->click();
+        return true;
+    }
+    // The kept game replaces whatever is shown, the start menu included.
+    if (resume_ && modifiers == Qt::ControlModifier && key.key() == Qt::Key_R) {
+        resume_();
         return true;
     }
     if (covered_ && covered_())

@@ -11,6 +11,8 @@
 //   Ctrl+Q        closes the window
 //   Ctrl+N        clicks the game's new-game button, while that button is visible and enabled
 //   Ctrl+Z        takes back a move, in the games that offer it
+//   Ctrl+R        takes up the game kept when a window of the game last closed, in the games that
+//                 keep one; under the start menu too, which it leaves
 //   anything else goes to the game's handler; a press it does not use goes on as it would anyway
 
 #include <QObject>
@@ -44,6 +46,10 @@ public:
     void set_new_game_button(QPushButton* button);
     // Ctrl+Z runs `undo`.
     void set_undo(std::function<void()> undo);
+    // The game kept between runs: `keep` runs when the window closes (a click on its close button,
+    // Ctrl+Q, the program told to end), when the session ends and before the program quits, and
+    // writes the game if it is unfinished; Ctrl+R runs `resume`. The key list gains Ctrl+R's line.
+    void set_keeping(std::function<void()> keep, std::function<void()> resume);
     // While `covered` says so (a start menu over the game), Ctrl+Z and the game's own keys are left
     // to the covering widgets, as they always were.
     void set_covered(std::function<bool()> covered);
@@ -59,12 +65,18 @@ protected:
 
 private:
     bool handle(QKeyEvent& key);
+    void build_help();
 
     QWidget* window_;
-    QWidget* help_;
+    QString help_title_;
+    std::vector<KeyHelp> game_keys_;
+    QString new_game_action_;
+    QWidget* help_ = nullptr;
     QPushButton* new_game_button_ = nullptr;
     std::function<bool(QKeyEvent&)> handler_;
     std::function<void()> undo_;
+    std::function<void()> keep_;
+    std::function<void()> resume_;
     std::function<bool()> covered_;
 };
 

@@ -29,6 +29,9 @@ constexpr int MENU_BUTTON_PADDING = 24;
 // over a sibling.
 const char* const OVERLAY_STYLE = "QWidget#start_menu { background-color: rgba(0, 0, 0, 255); }";
 const char* const TITLE_STYLE = "color: white; font-size: 60px; font-weight: bold;";
+// The note line, across the window under the lowest button.
+const QRect NOTE_RECT(0, 690, W_WIDTH, 40);
+const char* const NOTE_STYLE = "color: #ffd966; font-size: 22px; font-weight: bold;";
 const char* const DIALOG_STYLE = "common--DifficultyDialog { background-color: #444444; }";
 const char* const HEADING_STYLE = "color: white; font-size: 26px; font-weight: bold;";
 
@@ -189,6 +192,19 @@ void StartMenu::build_overlay() {
     cover_game(true);
 }
 
+void StartMenu::show_note(const QString& note) {
+    // Made with the first note: until then the menu is its title and its buttons, as always. Below
+    // the buttons and out of the layout, so that the buttons stay where they are.
+    if (!note_) {
+        note_ = new QLabel(screen_);
+        note_->setGeometry(NOTE_RECT);
+        note_->setAlignment(Qt::AlignCenter);
+        note_->setStyleSheet(QString::fromLatin1(NOTE_STYLE));
+    }
+    note_->setText(note);
+    note_->show();
+}
+
 void StartMenu::cover_game(bool covered) {
     if (!covered) {
         for (const auto& [widget, policy] : covered_)
@@ -211,6 +227,8 @@ void StartMenu::cover_game(bool covered) {
 void StartMenu::toggle() {
     // isHidden, not isVisible: the answer must not depend on whether the window is on screen yet.
     if (!screen_->isHidden()) {
+        if (note_)
+            note_->hide();
         screen_->hide();
         cover_game(false);
         return;
@@ -231,6 +249,13 @@ void StartMenu::choose(const QString& level) {
     level_ = level;
     std::cout << "Selected difficulty: " << level_.toStdString() << std::endl;
     emit level_chosen(level_);
+}
+
+void StartMenu::resume_at(const QString& level) {
+    level_ = level;
+    emit level_chosen(level_);
+    if (!screen_->isHidden())
+        toggle();
 }
 
 } // namespace common

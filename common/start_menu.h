@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -91,6 +92,11 @@ public:
     const MenuConfig& config() const { return config_; }
     // The level last chosen, as the dialog spells it.
     const QString& level() const { return level_; }
+    // The line under the buttons where the game says what a key found while the menu covers it;
+    // none until the first show_note.
+    QLabel* note_label() const { return note_; }
+    // Shows `note` there, until the menu hides.
+    void show_note(const QString& note);
 
 public slots:
     // Hides a visible overlay and leaves the game alone ("Play"); shows a hidden one and asks for
@@ -102,6 +108,9 @@ public slots:
     // level is the one already chosen. The dialog offers only the menu's levels; a game treats any
     // other text as no computer player.
     void choose(const QString& level);
+    // A game taken up where it stood (Ctrl+R): `level` is kept and reported through level_chosen as
+    // a choice is, without the console line, and a visible overlay hides as "Play" hides it.
+    void resume_at(const QString& level);
 
 signals:
     void level_chosen(const QString& level);
@@ -117,6 +126,7 @@ private:
     QString level_;
     QPushButton* menu_button_ = nullptr;
     QWidget* screen_ = nullptr;
+    QLabel* note_ = nullptr;
     // The game's widgets that took the focus before the overlay covered them, with how they took it.
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> covered_;
 };

@@ -5,6 +5,7 @@
 #include "common/file_writer.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
+#include "common/kept_game.h"
 #include "common/random.h"
 #include "common/scores.h"
 #include "expectimax.h"
@@ -55,6 +56,11 @@ const QString RESULT_STYLE = "font-size: 36px; font-weight: bold; color: white;"
 const QRect HINT_RECT(866, 16, 150, 50);
 const QString HINT_STYLE = "font-size: %1px; font-weight: bold; color: #EDC53F;";
 constexpr int HINT_FONT_PX = 24;
+// What Ctrl+R found, in the free corner of the bottom strip, clear of the AI Solver and of the result
+// line however far a translated result grows it; in the hint's colour, a note of the window's as the
+// hint is.
+const QRect NOTE_RECT(700, 708, 316, 50);
+constexpr int NOTE_FONT_PX = 20;
 constexpr int SMALLEST_FONT_PX = 12;
 
 const QString TILE_FONT_FAMILY = "Montserrat Bold";
@@ -205,6 +211,9 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
                               doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
     hint_label_ = make_label(QString(), doublix::HINT_RECT, doublix::HINT_STYLE.arg(doublix::HINT_FONT_PX));
     hint_label_->hide();
+    note_label_ = make_label(QString(), doublix::NOTE_RECT, doublix::HINT_STYLE.arg(doublix::NOTE_FONT_PX));
+    note_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    note_label_->hide();
 
     keys_ = new common::GameKeys(
         this, tr("Doublix keys"),
@@ -220,6 +229,7 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
             return true;
         });
     keys_->set_new_game_button(reset_button_);
+    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
 
     common::expose_board(this, tr("Board"),
                          {[] { return doublix::CELL_COUNT * doublix::CELL_COUNT; },
@@ -390,6 +400,35 @@ void Doublix::reset_game() {
     common::announce(this, tr("New game. %1").arg(describe()));
 }
 
+void Doublix::keep_game() const {
+    // A game not begun, or over and in the score file, is not worth keeping and leaves an older
+    // one kept. One the AI Solver played out is kept until a move key records it.
+    if (game_.moves() == 0 || game_saved_)
+        return;
+    common::save_kept_game(doublix::kept_text(game_, game_saved_));
+}
+
+void Doublix::resume_game() {
+    const auto reading = common::load_kept_game(doublix::read_kept);
+    const auto* kept = std::get_if<doublix::KeptGame>(&reading);
+    if (!kept) {
+        hide_hint();
+        note_label_->setText(common::kept_fault_text(std::get<common::KeptFault>(reading)));
+        doublix::fit_text({{note_label_, note_label_->width()}}, doublix::HINT_STYLE, doublix::NOTE_FONT_PX,
+                          doublix::SMALLEST_FONT_PX, true);
+        note_label_->show();
+        common::announce(this, note_label_->text());
+        return;
+    }
+    start_from(kept->game);
+    game_saved_ = kept->recorded;
+    // Played out before it was kept: the game over shows as it did, and the next move key records it.
+    if (doublix::is_game_over(game_.board()))
+        show_game_over();
+    common::remove_kept_game();
+    common::announce(this, tr("Game resumed. %1").arg(describe()));
+}
+
 void Doublix::start_from(const doublix::GameState& game) {
     game_ = game;
     game_saved_ = false;
@@ -427,6 +466,8 @@ void Doublix::show_hint() {
 
 void Doublix::hide_hint() {
     hint_label_->hide();
+    // The note of Ctrl+R goes with the hint: at the next move or game.
+    note_label_->hide();
 }
 
 void Doublix::show_game_over() {

@@ -75,6 +75,12 @@ public:
     // Shows beside the score the direction the greedy solver would choose on this board, until
     // the next move; nothing when no direction changes the board. Moves nothing, counts nothing.
     void show_hint();
+    // Ctrl+R: takes up the game kept when a window closed on it unfinished, with its counters and
+    // whether it was recorded; the kept file goes. Without one, or with one that cannot be read,
+    // the note in the bottom right says why until the next move, and nothing else changes.
+    void resume_game();
+    // Below the board right of the AI Solver: what Ctrl+R found when it took nothing up.
+    QLabel* note_label() const { return note_label_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,6 +101,8 @@ private:
     void show_game_over();
     void hide_hint();
     void show_counters();
+    // When the window closes: the game, if it is under way and not recorded, replaces the one kept.
+    void keep_game() const;
 
     doublix::GameState game_;        // board, moves, points and move_history
     bool game_saved_ = false;        // this game's score is in the score file
@@ -107,5 +115,6 @@ private:
     QLabel* moves_label_ = nullptr;
     QLabel* score_label_ = nullptr;
     QLabel* hint_label_ = nullptr;
+    QLabel* note_label_ = nullptr;
     common::GameKeys* keys_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 namespace doublix {
@@ -179,6 +180,60 @@ void GameState::set_counters(int moves, int points, std::vector<std::pair<int, i
     moves_ = moves;
     points_ = points;
     move_history_ = std::move(move_history);
+}
+
+namespace {
+
+constexpr std::string_view KEPT_NAME = "doublix";
+constexpr int KEPT_VERSION = 1;
+constexpr long long MOST = std::numeric_limits<int>::max();
+
+} // namespace
+
+std::string kept_text(const GameState& game, bool recorded) {
+    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    out.add("board", board_to_string(game.board()));
+    out.add("moves", static_cast<long long>(game.moves()));
+    out.add("points", static_cast<long long>(game.points()));
+    std::string history;
+    for (const auto& [move, points] : game.move_history())
+        history += (history.empty() ? "" : " ") + std::to_string(move) + ':' + std::to_string(points);
+    out.add("history", history);
+    out.add_yes_no("recorded", recorded);
+    return out.text();
+}
+
+common::KeptReading<KeptGame> read_kept(std::string_view text) {
+    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    const auto board_text = in.field("board");
+    const auto moves = in.number("moves", 0, MOST);
+    const auto points = in.number("points", 0, MOST);
+    const auto history_text = in.field("history");
+    const auto recorded = in.yes_no("recorded");
+    if (!in.finished())
+        return in.fault();
+    const auto board = board_from_string(*board_text);
+    if (!board || !is_valid_board(*board))
+        return common::KeptFault::Damaged;
+    // One entry per move at most, each within the counters: a history the game could have written.
+    std::vector<std::pair<int, int>> history;
+    const bool read = common::for_each_word(*history_text, [&](std::string_view word) {
+        const std::size_t colon = word.find(':');
+        if (colon == std::string_view::npos || history.size() >= static_cast<std::size_t>(*moves))
+            return false;
+        const auto move = common::read_whole_number(word.substr(0, colon), 1, *moves);
+        const auto gained = common::read_whole_number(word.substr(colon + 1), 0, *points);
+        if (!move || !gained)
+            return false;
+        history.emplace_back(static_cast<int>(*move), static_cast<int>(*gained));
+        return true;
+    });
+    if (!read)
+        return common::KeptFault::Damaged;
+    KeptGame kept{GameState(), *recorded};
+    kept.game.set_board(*board);
+    kept.game.set_counters(static_cast<int>(*moves), static_cast<int>(*points), std::move(history));
+    return kept;
 }
 
 } // namespace doublix

@@ -5,6 +5,8 @@
 // every move that changed the board. Plain C++: the window, the solver, the tests and the command-line
 // tool all play through this.
 
+#include "common/kept_text.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -101,5 +103,19 @@ private:
     int points_ = 0;
     std::vector<std::pair<int, int>> move_history_;
 };
+
+// A game left unfinished as it is kept between runs: the game, and whether its score is in the score
+// file already, so that it is recorded once however often it is taken up.
+struct KeptGame {
+    GameState game;
+    bool recorded = false;
+};
+
+// The kept text: the board in its text form, the counters, the move history as "move:points" words,
+// and the recorded flag.
+std::string kept_text(const GameState& game, bool recorded);
+// Damaged for any text that is not such a game: a board no game holds, counters out of step with
+// the history.
+common::KeptReading<KeptGame> read_kept(std::string_view text);
 
 } // namespace doublix

@@ -5,6 +5,7 @@
 #include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
+#include "common/kept_game.h"
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "common/window.h"
@@ -120,6 +121,7 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
                                  [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(reset_button_);
     keys_->set_undo([this] { undo_move(); });
+    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
     // Under the start menu the keys stay with its buttons, as they always have.
     keys_->set_covered([this] { return !menu_->screen()->isHidden(); });
 
@@ -202,6 +204,43 @@ void Gridmark::start_from(const gridmark::Game& game) {
 
 void Gridmark::reset_game() {
     start_from(gridmark::Game());
+}
+
+void Gridmark::keep_game() const {
+    // A game not begun or already over is not worth keeping, and leaves an older one kept.
+    if (game_.move_count() == 0 || game_.is_over())
+        return;
+    common::save_kept_game(gridmark::kept_text(game_, level_));
+}
+
+void Gridmark::resume_game() {
+    const auto reading = common::load_kept_game(gridmark::read_kept);
+    const auto* kept = std::get_if<gridmark::KeptGame>(&reading);
+    if (!kept) {
+        const QString note = common::kept_fault_text(std::get<common::KeptFault>(reading));
+        // Under the start menu the result line is out of sight: the menu says it.
+        if (!menu_->screen()->isHidden()) {
+            menu_->show_note(note);
+            common::announce(this, note);
+        } else {
+            show_note(note);
+        }
+        return;
+    }
+    // Replies on their way answer the game being left.
+    replies_.invalidate_all();
+    const std::string_view level = gridmark::level_name(kept->level);
+    menu_->resume_at(QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
+    start_from(kept->game);
+    common::remove_kept_game();
+    common::announce(this, tr("Game resumed. %1").arg(describe()));
+}
+
+void Gridmark::show_note(const QString& note) {
+    // Wider than a result, the line grows on both sides and stays centred under the grid.
+    common::grow_to_caption(result_label_, 0, {note}, common::Grow::BothWays);
+    result_label_->setText(note);
+    common::announce(this, note);
 }
 
 void Gridmark::show_outcome() {

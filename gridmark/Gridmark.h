@@ -60,6 +60,10 @@ public slots:
     void undo_move();
     // H: outlines a cell of perfect play for the side to move.
     void show_hint();
+    // Ctrl+R: takes up the game kept when a window closed on it unfinished, at its level, with the
+    // marks Ctrl+Z takes back; the kept file goes. Without one, or with one that cannot be read,
+    // the result line says why and nothing else changes.
+    void resume_game();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +80,10 @@ private:
     // The result line and the button's text, from how the game stands.
     void show_outcome();
     void start_bot_reply();
+    // When the window closes: the game, if it is under way, replaces the one kept.
+    void keep_game() const;
+    // A short note in the result line, until the next mark or game.
+    void show_note(const QString& note);
     // Whether a mark of the person's may go on the board now: a game being played, and not the
     // bot's turn.
     bool person_may_play() const;

@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> LEVEL_NAMES = {"Local", "Easy", "Medium", "Hard"};
 
+constexpr std::string_view KEPT_NAME = "gridmark";
+constexpr int KEPT_VERSION = 1;
+
 } // namespace
 
 std::optional<Level> parse_level(std::string_view text) {
@@ -100,6 +103,40 @@ void Game::settle_outcome() {
         outcome_ = Outcome::Draw;
     else
         outcome_ = Outcome::Playing;
+}
+
+std::string kept_text(const Game& game, Level level) {
+    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    out.add("level", level_name(level));
+    std::string moves;
+    for (const Cell& cell : game.moves())
+        moves += (moves.empty() ? "" : " ") + std::to_string(cell.row * CELL_COUNT + cell.col);
+    out.add("moves", moves);
+    out.add("board", game.board().to_string());
+    return out.text();
+}
+
+common::KeptReading<KeptGame> read_kept(std::string_view text) {
+    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    const auto level_text = in.field("level");
+    const auto moves = in.field("moves");
+    const auto board_text = in.field("board");
+    if (!in.finished())
+        return in.fault();
+    const auto level = parse_level(*level_text);
+    const auto board = Board::from_string(*board_text);
+    if (!level || !board)
+        return common::KeptFault::Damaged;
+    KeptGame kept{Game(), *level};
+    const bool played = common::for_each_word(*moves, [&](std::string_view word) {
+        const auto index = common::read_whole_number(word, 0, CELL_COUNT * CELL_COUNT - 1);
+        return index && kept.game.play({static_cast<int>(*index / CELL_COUNT),
+                                        static_cast<int>(*index % CELL_COUNT)}) == MoveResult::Placed;
+    });
+    // A finished game is never kept.
+    if (!played || kept.game.board() != *board || kept.game.is_over())
+        return common::KeptFault::Damaged;
+    return kept;
 }
 
 } // namespace gridmark

@@ -6,7 +6,10 @@
 
 #include "board.h"
 
+#include "common/kept_text.h"
+
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,5 +87,18 @@ private:
     Outcome outcome_ = Outcome::Playing;
     std::vector<Cell> moves_;
 };
+
+// A game left unfinished, with the level it was played at, as it is kept between runs.
+struct KeptGame {
+    Game game;
+    Level level = Level::Medium;
+};
+
+// The kept text: the level, the marks in the order played (cells numbered 0 to 8 row by row from the
+// top left), then the board they make, to be read at a glance and checked.
+std::string kept_text(const Game& game, Level level);
+// The game again, its marks replayed by the rules, so that what Ctrl+Z takes back is there too.
+// Damaged for any text that is not a game still being played with that board.
+common::KeptReading<KeptGame> read_kept(std::string_view text);
 
 } // namespace gridmark

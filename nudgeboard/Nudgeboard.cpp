@@ -4,6 +4,7 @@
 #include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
+#include "common/kept_game.h"
 #include "common/random.h"
 #include "common/window.h"
 #include "nudgeboard/optimal_solver.h"
@@ -112,6 +113,7 @@ Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
          {QStringLiteral("B"), tr("show par: the fewest moves that solve this position")}},
         tr("new game (%1)").arg(tr("Reset")), [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(reset_button_);
+    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
     common::expose_board(this, tr("Board"),
                          {[] { return CELLS; }, [this](int index) { return cell_name(index); }, &cell_rect,
                           [this] { return describe(); }});
@@ -223,6 +225,29 @@ void Nudgeboard::start_from(const Game& game) {
     update();
 }
 
+void Nudgeboard::keep_game() const {
+    // A game not begun or won is not worth keeping, and leaves an older one kept. The board a
+    // playback has just solved is won one tick later.
+    if (game_.moves() == 0 || game_.won() || nudgeboard::is_goal(game_.board()))
+        return;
+    common::save_kept_game(nudgeboard::kept_text(game_, elapsed_time_));
+}
+
+void Nudgeboard::resume_game() {
+    const auto reading = common::load_kept_game(nudgeboard::read_kept);
+    const auto* kept = std::get_if<nudgeboard::KeptGame>(&reading);
+    if (!kept) {
+        kept_note_ = common::kept_fault_text(std::get<common::KeptFault>(reading));
+        common::announce(this, kept_note_);
+        update();
+        return;
+    }
+    start_from(kept->game);
+    elapsed_time_ = kept->elapsed_ms;
+    common::remove_kept_game();
+    common::announce(this, tr("Game resumed. %1").arg(describe()));
+}
+
 bool Nudgeboard::clock_running() const {
     return timer_->isActive();
 }
@@ -292,12 +317,17 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
         painter.setPen(TEXT_COLOUR);
     }
 
-    if (building_tables_) {
-        // In the free margin right of the grid, until the tables are built.
+    // In the free margin right of the grid: why par and the hint wait, until the tables are built, and
+    // what Ctrl+R found.
+    QStringList notes;
+    if (building_tables_)
+        notes << tr(
+            "The solver's tables file is missing or damaged: building the tables, which takes a while.");
+    if (!kept_note_.isEmpty())
+        notes << kept_note_;
+    if (!notes.isEmpty()) {
         painter.setPen(HINT_COLOUR);
-        painter.drawText(
-            TABLES_NOTE, Qt::TextWordWrap,
-            tr("The solver's tables file is missing or damaged: building the tables, which takes a while."));
+        painter.drawText(TABLES_NOTE, Qt::TextWordWrap, notes.join(QStringLiteral("\n\n")));
         painter.setPen(TEXT_COLOUR);
     }
 
@@ -403,6 +433,7 @@ void Nudgeboard::slide_by_key(Direction direction) {
 }
 
 void Nudgeboard::position_changed() {
+    kept_note_.clear();
     hint_cell_.reset();
     par_.reset();
     hint_wanted_ = false;

@@ -60,6 +60,8 @@ public:
     // What shows left of the move counter: par once known, and from the press of B or H until the
     // answer comes, that it is being worked out. Empty when there is nothing to show.
     QString note_text() const;
+    // What Ctrl+R found when it took nothing up, right of the grid until the next move or game.
+    QString kept_note() const { return kept_note_; }
     // The overlay's text for the current moves and clock.
     QString win_text() const;
     // For tests: waits for Solve's search and hands its path to the window, as its arrival would.
@@ -81,6 +83,10 @@ public slots:
     // A tick of the playback's 600 ms timer: the next move of the path, or after the last one the
     // end of Solve and the win test.
     void solution_step();
+    // Ctrl+R: takes up the game kept when a window closed on it unfinished, with its moves and its
+    // clock; the kept file goes. Without one, or with one that cannot be read, a note right of the
+    // grid says why and nothing else changes.
+    void resume_game();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -118,6 +124,8 @@ private:
     void stop_solving();
     // Tells every search to give up, the tables' build included.
     void stop_searches();
+    // When the window closes: the game, if it is under way, replaces the one kept.
+    void keep_game() const;
 
     nudgeboard::Game game_;
     bool solving_ = false;
@@ -147,4 +155,5 @@ private:
     std::optional<nudgeboard::Path> shortest_path_; // of this position, once found
     // The tables' file did not serve and they are being built: the window says so meanwhile.
     bool building_tables_ = false;
+    QString kept_note_;
 };

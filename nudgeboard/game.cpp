@@ -2,6 +2,8 @@
 
 #include "nudgeboard/search_space.h"
 
+#include <limits>
+
 namespace nudgeboard {
 
 namespace {
@@ -71,6 +73,58 @@ Outcome Game::check_win() {
 
 bool Game::in_line_with_blank(Cell cell) const {
     return nudgeboard::in_line_with_blank(board_, cell.row, cell.col);
+}
+
+namespace {
+
+constexpr std::string_view KEPT_NAME = "nudgeboard";
+constexpr int KEPT_VERSION = 1;
+constexpr long long MOST = std::numeric_limits<int>::max();
+
+} // namespace
+
+std::string kept_text(const Game& game, int elapsed_ms) {
+    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    out.add("deal", board_to_string(board_from_order(game.deal())));
+    out.add("moves", static_cast<long long>(game.moves()));
+    std::string played;
+    for (const int position : game.moves_played())
+        played += (played.empty() ? "" : " ") + std::to_string(position);
+    out.add("played", played);
+    out.add("clock", static_cast<long long>(elapsed_ms));
+    return out.text();
+}
+
+common::KeptReading<KeptGame> read_kept(std::string_view text) {
+    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    const auto deal_text = in.field("deal");
+    const auto moves = in.number("moves", 0, MOST);
+    const auto played = in.field("played");
+    const auto clock = in.number("clock", 0, MOST);
+    if (!in.finished())
+        return in.fault();
+    const auto deal = board_from_string(*deal_text);
+    if (!deal)
+        return common::KeptFault::Damaged;
+    Path path;
+    const bool read = common::for_each_word(*played, [&](std::string_view word) {
+        const auto position = common::read_whole_number(word, 0, CELLS - 1);
+        if (!position || path.size() >= static_cast<std::size_t>(*moves))
+            return false;
+        path.push_back(static_cast<int>(*position));
+        return true;
+    });
+    if (!read)
+        return common::KeptFault::Damaged;
+    KeptGame kept{Game(*deal, static_cast<int>(*moves) - static_cast<int>(path.size())),
+                  static_cast<int>(*clock)};
+    for (const int position : path)
+        if (!kept.game.move_blank(position))
+            return common::KeptFault::Damaged;
+    // A solved board is a won game, and a won game is never kept.
+    if (is_goal(kept.game.board()))
+        return common::KeptFault::Damaged;
+    return kept;
 }
 
 } // namespace nudgeboard

@@ -6,6 +6,11 @@
 
 #include "nudgeboard/puzzle.h"
 
+#include "common/kept_text.h"
+
+#include <string>
+#include <string_view>
+
 namespace common {
 class Random;
 }
@@ -76,5 +81,18 @@ private:
     Outcome outcome_ = Outcome::Playing;
     Path played_;
 };
+
+// A game left unfinished, with its clock, as it is kept between runs.
+struct KeptGame {
+    Game game;
+    int elapsed_ms = 0;
+};
+
+// The kept text: the deal in the board's text form, the move count, the blank's positions since the
+// deal (fewer than the count for a game begun on a position), the clock in milliseconds.
+std::string kept_text(const Game& game, int elapsed_ms);
+// The game again, the blank's moves replayed from the deal. Damaged for any text that is not a game
+// still being played: a deal that is no board, a move the blank cannot make, a solved board.
+common::KeptReading<KeptGame> read_kept(std::string_view text);
 
 } // namespace nudgeboard

@@ -7,6 +7,7 @@
 #include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
+#include "common/kept_game.h"
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "common/window.h"
@@ -165,6 +166,7 @@ Plopline::Plopline(QWidget* parent)
                              tr("new game (Restart)"), [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(restart_button_);
     keys_->set_undo([this] { undo_move(); });
+    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
     // Under the start menu the keys stay with its buttons, as they always have.
     keys_->set_covered([this] { return !menu_->screen()->isHidden(); });
 
@@ -293,6 +295,43 @@ void Plopline::start_from(const plopline::Game& game) {
     update();
     if (computer_to_move() && !game_.is_over())
         ask_for_reply();
+}
+
+void Plopline::keep_game() const {
+    plopline::Game kept = game_;
+    // The disc in the air belongs to the game already: it lands, whatever comes.
+    if (animation_timer_.isActive())
+        kept.play(animation_col_);
+    // A game not begun or already over is not worth keeping, and leaves an older one kept.
+    if (kept.move_count() == 0 || kept.is_over())
+        return;
+    common::save_kept_game(plopline::kept_text(kept, level_));
+}
+
+void Plopline::resume_game() {
+    const auto reading = common::load_kept_game(plopline::read_kept);
+    const auto* kept = std::get_if<plopline::KeptGame>(&reading);
+    if (!kept) {
+        const QString note = common::kept_fault_text(std::get<common::KeptFault>(reading));
+        common::announce(this, note);
+        // Under the start menu the line under the grid is out of sight: the menu says it.
+        if (!menu_->screen()->isHidden()) {
+            menu_->show_note(note);
+            return;
+        }
+        // In the hint's place under the grid, standing in for a result there until the next move.
+        clear_hint();
+        result_label_->hide();
+        hint_label_->setText(note);
+        hint_label_->show();
+        return;
+    }
+    // Replies on their way answer the game being left.
+    replies_.invalidate_all();
+    menu_->resume_at(QString::fromLatin1(plopline::level_name(kept->level)));
+    start_from(kept->game);
+    common::remove_kept_game();
+    common::announce(this, tr("Game resumed. %1").arg(describe()));
 }
 
 void Plopline::reset_game() {
@@ -499,4 +538,6 @@ void Plopline::clear_hint() {
     hint_col_ = -1;
     hint_label_->clear();
     hint_label_->hide();
+    // The line under the grid shows the result again, after a note of Ctrl+R's.
+    result_label_->show();
 }

@@ -94,6 +94,10 @@ public slots:
     // later; where the position cannot be solved within a second, the column is the Master level's
     // and called a guess.
     void show_hint();
+    // Ctrl+R: takes up the game kept when a window closed on it unfinished, at its level, with the
+    // moves Ctrl+Z takes back; the kept file goes. Without one, or with one that cannot be read, the
+    // line under the grid says why and nothing else changes.
+    void resume_game();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -109,6 +113,9 @@ private:
     void ai_move();
     void play_column(int col);
     void ask_for_reply();
+    // When the window closes: the game, a falling disc landed in it, replaces the one kept if it is
+    // under way.
+    void keep_game() const;
     // The keys. Left / Right move the preview (the first press shows it in the middle column);
     // Down, Return, Enter and Space drop there; 1 to 7 drop in that column. All of them follow the
     // rules of the pointer and the click.

@@ -94,4 +94,65 @@ PositionCheck check_position(const Board& board, int to_move) {
     return {};
 }
 
+namespace {
+
+constexpr std::string_view KEPT_NAME = "plopline";
+constexpr int KEPT_VERSION = 1;
+
+std::string grid_line(const Board& board) {
+    std::string text = board.to_string();
+    text.pop_back();
+    for (char& ch : text)
+        if (ch == '\n')
+            ch = '/';
+    return text;
+}
+
+} // namespace
+
+std::string kept_text(const Game& game, Level level) {
+    Game start = game;
+    while (start.undo()) {
+    }
+    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    out.add("level", level_name(level));
+    out.add("start", grid_line(start.board()));
+    out.add("first", start.current_player() == RED ? "red" : "yellow");
+    std::string columns;
+    for (const Move& move : game.moves())
+        columns += (columns.empty() ? "" : " ") + std::to_string(move.col);
+    out.add("moves", columns);
+    out.add("grid", grid_line(game.board()));
+    return out.text();
+}
+
+common::KeptReading<KeptGame> read_kept(std::string_view text) {
+    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    const auto level_text = in.field("level");
+    const auto start_text = in.field("start");
+    const auto first_text = in.field("first");
+    const auto moves = in.field("moves");
+    const auto grid_text = in.field("grid");
+    if (!in.finished())
+        return in.fault();
+    const auto level = level_from_name(*level_text);
+    const auto start = Board::from_string(*start_text);
+    const auto grid = Board::from_string(*grid_text);
+    const int first = *first_text == "red" ? RED : *first_text == "yellow" ? YELLOW : EMPTY;
+    if (!level || !start || !grid || first == EMPTY)
+        return common::KeptFault::Damaged;
+    // A grid no game reaches would play by no rule.
+    if (check_position(*start, first).fault != PositionFault::None)
+        return common::KeptFault::Damaged;
+    KeptGame kept{Game(*start, first), *level};
+    const bool played = common::for_each_word(*moves, [&](std::string_view word) {
+        const auto col = common::read_whole_number(word, 0, COLS - 1);
+        return col && kept.game.play(static_cast<int>(*col)).placed;
+    });
+    // A finished game is never kept.
+    if (!played || kept.game.board() != *grid || kept.game.is_over())
+        return common::KeptFault::Damaged;
+    return kept;
+}
+
 } // namespace plopline

@@ -2,7 +2,10 @@
 
 #include "board.h"
 
+#include "common/kept_text.h"
+
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -95,5 +98,19 @@ struct PositionCheck {
 
 // Whether a game played by the rules can stand on `board` with `to_move` next and still running.
 PositionCheck check_position(const Board& board, int to_move);
+
+// A game left unfinished, with the level it was played at, as it is kept between runs.
+struct KeptGame {
+    Game game;
+    Level level = Level::Medium;
+};
+
+// The kept text: the level, the grid the game started from and who moved first there (an empty grid
+// and red for every game begun in the window), the columns played in order, then the grid they make,
+// to be read at a glance and checked. Grids are one line, rows separated by '/'.
+std::string kept_text(const Game& game, Level level);
+// The game again, its discs dropped by the rules, so that what Ctrl+Z takes back is there too.
+// Damaged for any text that is not a game still being played on that grid.
+common::KeptReading<KeptGame> read_kept(std::string_view text);
 
 } // namespace plopline

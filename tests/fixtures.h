@@ -5,6 +5,7 @@
 // player's language switched for a while.
 
 #include "common/accessible_board.h"
+#include "common/kept_game.h"
 #include "common/scores.h"
 #include "common/translations.h"
 
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -64,6 +66,77 @@ private:
     QString previous_;
     bool ok_ = false;
 };
+
+// Points XDG_DATA_HOME at a fresh temporary folder while it lives and names the application as the
+// game's program does, so that the game a window keeps lands in a file there and a test never reads
+// or replaces a player's.
+class ScratchDataHome {
+public:
+    explicit ScratchDataHome(const QString& program)
+        : previous_home_(qgetenv("XDG_DATA_HOME")), previous_name_(QCoreApplication::applicationName()) {
+        ok_ = dir_.isValid() && qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
+        QCoreApplication::setApplicationName(program);
+    }
+    ~ScratchDataHome() {
+        qputenv("XDG_DATA_HOME", previous_home_);
+        QCoreApplication::setApplicationName(previous_name_);
+    }
+    ScratchDataHome(const ScratchDataHome&) = delete;
+    ScratchDataHome& operator=(const ScratchDataHome&) = delete;
+
+    bool ok() const { return ok_; }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_home_;
+    QString previous_name_;
+    bool ok_ = false;
+};
+
+// Keeps `text` as the running program's kept game, as a window closing would.
+inline bool keep_text(const QByteArray& text) {
+    return common::save_kept_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+// Ctrl+R, as a player presses it.
+inline void press_resume(QWidget& window) {
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+}
+
+// Every reason Ctrl+R may give for taking nothing up, each with a note of its own.
+inline constexpr common::KeptFault ALL_KEPT_FAULTS[] = {
+    common::KeptFault::Missing,    common::KeptFault::NotRegularFile, common::KeptFault::TooLarge,
+    common::KeptFault::Unreadable, common::KeptFault::OtherVersion,   common::KeptFault::Damaged,
+};
+
+// Puts the kept file of the running program (in a ScratchDataHome) in a state that gives `fault`
+// when `game` reads it, so that a test sees each note a player may see. False when it could not.
+inline bool set_up_kept_fault(common::KeptFault fault, const char* game) {
+    const QString path = common::kept_game_path();
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    switch (fault) {
+    case common::KeptFault::Missing:
+        return true;
+    case common::KeptFault::NotRegularFile:
+        return QDir().mkpath(path);
+    case common::KeptFault::TooLarge: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(qint64(common::KEPT_GAME_LIMIT) + 1);
+    }
+    case common::KeptFault::Unreadable:
+        // A link to itself cannot be opened, whoever asks (root reads a file of any mode).
+        return QFile::link(path, path);
+    case common::KeptFault::OtherVersion:
+        return common::save_kept_game(std::string(game) + "-kept 999\n");
+    case common::KeptFault::Damaged:
+        break;
+    }
+    return common::save_kept_game(std::string(game) + "-kept 1\n");
+}
 
 // The lines of scores.txt in the working directory, empty ones left out.
 inline QStringList score_lines() {

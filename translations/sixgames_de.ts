@@ -159,6 +159,10 @@
         <source>Let the computer play this game out</source>
         <translation>Den Computer dieses Spiel zu Ende spielen lassen</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Spiel fortgesetzt. %1</translation>
+    </message>
 </context>
 <context>
     <name>Gridmark</name>
@@ -277,6 +281,10 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Ein neues Spiel auf derselben Stufe beginnen</translation>
+    </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Spiel fortgesetzt. %1</translation>
     </message>
 </context>
 <context>
@@ -427,6 +435,10 @@
         <source>Let the computer solve the puzzle from here, move by move</source>
         <translation>Den Computer das Puzzle von hier aus Zug um Zug lösen lassen</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Spiel fortgesetzt. %1</translation>
+    </message>
 </context>
 <context>
     <name>Plopline</name>
@@ -570,6 +582,10 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Ein neues Spiel auf derselben Stufe beginnen</translation>
+    </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Spiel fortgesetzt. %1</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1139,10 @@
         <source>Hint: %1, %2</source>
         <translation>Tipp: %1, %2</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Spiel fortgesetzt. %1</translation>
+    </message>
 </context>
 <context>
     <name>chess::ChessMoveBox</name>
@@ -1569,6 +1589,14 @@
         <source>show or hide this list</source>
         <translation>diese Liste zeigen oder verbergen</translation>
     </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Strg+R</translation>
+    </message>
+    <message>
+        <source>resume the game left unfinished</source>
+        <translation>das unbeendet verlassene Spiel fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>common::HighScoresDialog</name>
@@ -1591,6 +1619,33 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>common::KeptGame</name>
+    <message>
+        <source>No game kept</source>
+        <translation>Kein Spiel aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Not resumed: not a file</source>
+        <translation>Nicht fortgesetzt: keine Datei</translation>
+    </message>
+    <message>
+        <source>Not resumed: file too large</source>
+        <translation>Nicht fortgesetzt: Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Not resumed: file unreadable</source>
+        <translation>Nicht fortgesetzt: Datei unlesbar</translation>
+    </message>
+    <message>
+        <source>Not resumed: other version</source>
+        <translation>Nicht fortgesetzt: Fremdversion</translation>
+    </message>
+    <message>
+        <source>Not resumed: file damaged</source>
+        <translation>Nicht fortgesetzt: Datei defekt</translation>
     </message>
 </context>
 <context>

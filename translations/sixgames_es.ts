@@ -159,6 +159,10 @@
         <source>Let the computer play this game out</source>
         <translation>Dejar que el ordenador termine esta partida</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partida reanudada. %1</translation>
+    </message>
 </context>
 <context>
     <name>Gridmark</name>
@@ -277,6 +281,10 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Empezar una partida nueva en el mismo nivel</translation>
+    </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partida reanudada. %1</translation>
     </message>
 </context>
 <context>
@@ -427,6 +435,10 @@
         <source>Let the computer solve the puzzle from here, move by move</source>
         <translation>Dejar que el ordenador resuelva el puzle desde aquí, jugada a jugada</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partida reanudada. %1</translation>
+    </message>
 </context>
 <context>
     <name>Plopline</name>
@@ -570,6 +582,10 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Empezar una partida nueva en el mismo nivel</translation>
+    </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partida reanudada. %1</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1139,10 @@
         <source>Hint: %1, %2</source>
         <translation>Pista: %1, %2</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partida reanudada. %1</translation>
+    </message>
 </context>
 <context>
     <name>chess::ChessMoveBox</name>
@@ -1569,6 +1589,14 @@
         <source>show or hide this list</source>
         <translation>mostrar u ocultar esta lista</translation>
     </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>resume the game left unfinished</source>
+        <translation>reanudar la partida que quedó sin terminar</translation>
+    </message>
 </context>
 <context>
     <name>common::HighScoresDialog</name>
@@ -1591,6 +1619,33 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>common::KeptGame</name>
+    <message>
+        <source>No game kept</source>
+        <translation>No hay partida guardada</translation>
+    </message>
+    <message>
+        <source>Not resumed: not a file</source>
+        <translation>No reanudada: no es un archivo</translation>
+    </message>
+    <message>
+        <source>Not resumed: file too large</source>
+        <translation>No reanudada: archivo enorme</translation>
+    </message>
+    <message>
+        <source>Not resumed: file unreadable</source>
+        <translation>No reanudada: archivo ilegible</translation>
+    </message>
+    <message>
+        <source>Not resumed: other version</source>
+        <translation>No reanudada: otra versión</translation>
+    </message>
+    <message>
+        <source>Not resumed: file damaged</source>
+        <translation>No reanudada: archivo dañado</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,10 @@
         <source>Let the computer play this game out</source>
         <translation>Laisser l&apos;ordinateur finir cette partie</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partie reprise. %1</translation>
+    </message>
 </context>
 <context>
     <name>Gridmark</name>
@@ -277,6 +281,10 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Commencer une nouvelle partie au même niveau</translation>
+    </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partie reprise. %1</translation>
     </message>
 </context>
 <context>
@@ -427,6 +435,10 @@
         <source>Let the computer solve the puzzle from here, move by move</source>
         <translation>Laisser l&apos;ordinateur résoudre le taquin d&apos;ici, coup par coup</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partie reprise. %1</translation>
+    </message>
 </context>
 <context>
     <name>Plopline</name>
@@ -570,6 +582,10 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Commencer une nouvelle partie au même niveau</translation>
+    </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partie reprise. %1</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1139,10 @@
         <source>Hint: %1, %2</source>
         <translation>Conseil : %1, %2</translation>
     </message>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partie reprise. %1</translation>
+    </message>
 </context>
 <context>
     <name>chess::ChessMoveBox</name>
@@ -1569,6 +1589,14 @@
         <source>show or hide this list</source>
         <translation>afficher ou masquer cette liste</translation>
     </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>resume the game left unfinished</source>
+        <translation>reprendre la partie laissée inachevée</translation>
+    </message>
 </context>
 <context>
     <name>common::HighScoresDialog</name>
@@ -1591,6 +1619,33 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>common::KeptGame</name>
+    <message>
+        <source>No game kept</source>
+        <translation>Aucune partie gardée</translation>
+    </message>
+    <message>
+        <source>Not resumed: not a file</source>
+        <translation>Non reprise : pas un fichier</translation>
+    </message>
+    <message>
+        <source>Not resumed: file too large</source>
+        <translation>Non reprise : fichier trop gros</translation>
+    </message>
+    <message>
+        <source>Not resumed: file unreadable</source>
+        <translation>Non reprise : fichier illisible</translation>
+    </message>
+    <message>
+        <source>Not resumed: other version</source>
+        <translation>Non reprise : autre version</translation>
+    </message>
+    <message>
+        <source>Not resumed: file damaged</source>
+        <translation>Non reprise : fichier abîmé</translation>
     </message>
 </context>
 <context>

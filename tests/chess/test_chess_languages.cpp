@@ -1,5 +1,6 @@
 #include "chess/Chess.h"
 #include "common/game_keys.h"
+#include "common/kept_game.h"
 #include "test_chess_window_helpers.h"
 #include "tests/fixtures.h"
 
@@ -27,6 +28,7 @@ enum class Screen {
     Promotion,
     GameOverDraw, // Ctrl+D after the game ended
     MoveBox,      // the box for typed moves, open and empty
+    NotResumed,   // Ctrl+R with a kept game of another version
 };
 
 const char* const MATE_CLICKS[][2] = {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}};
@@ -70,6 +72,7 @@ private slots:
             {"a promotion chosen", Screen::Promotion},
             {"a draw claimed after mate", Screen::GameOverDraw},
             {"the move box open", Screen::MoveBox},
+            {"a kept game that could not be resumed", Screen::NotResumed},
         };
         for (const char* language : {"en", "de", "fr", "es"})
             for (const auto& [name, screen] : screens)
@@ -147,6 +150,14 @@ private slots:
             QTest::keyClick(&window, Qt::Key_Return);
             QVERIFY(window.game_info()->move_box()->line()->isVisible());
             break;
+        case Screen::NotResumed: {
+            // A note Ctrl+R gives, from a data folder of the test's own.
+            fixtures::ScratchDataHome home(QStringLiteral("Chess"));
+            QVERIFY(common::save_kept_game("chess-kept 99\n"));
+            QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+            QVERIFY(status(window).contains(common::kept_fault_text(common::KeptFault::OtherVersion)));
+            break;
+        }
         }
 
         // Laid out as the window shows it, once the event loop has handled the layouts' requests.

@@ -211,6 +211,37 @@ private slots:
         QVERIFY(keys.help_shown());
     }
 
+    // Ctrl+R reaches the game under a cover too (it leaves the start menu), and is listed once the game
+    // keeps its games; a close keeps the game, by any path.
+    void ctrl_r_resumes_and_a_close_keeps_the_game() {
+        Window window;
+        int resumes = 0;
+        int keeps = 0;
+        common::GameKeys keys(&window, "Keys", {}, "new game", [](QKeyEvent&) { return true; });
+        keys.set_covered([] { return true; });
+        QVERIFY(!listed_lines(keys).join('\n').contains(QStringLiteral("Ctrl+R")));
+        window.show();
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(resumes, 0); // no game kept by this window: the key goes on as any other
+
+        keys.set_keeping([&] { ++keeps; }, [&] { ++resumes; });
+        QVERIFY(listed_lines(keys).contains(QStringLiteral("Ctrl+R | resume the game left unfinished")));
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(resumes, 1);
+        QCOMPARE(keeps, 0);
+        // Under the key list nothing plays, not even a resumed game.
+        keys.show_help();
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(resumes, 1);
+        keys.hide_help();
+
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(keeps, 1);
+        window.show();
+        window.close();
+        QCOMPARE(keeps, 2);
+    }
+
     void ctrl_q_closes_the_window() {
         Window window;
         common::GameKeys keys(&window, "Keys", {}, "new game");

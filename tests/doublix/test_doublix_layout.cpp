@@ -56,6 +56,21 @@ private slots:
         if (const QString unseen = fixtures::unseen_text(window, *window.result_label(), Qt::white);
             !unseen.isEmpty())
             flaws << "game over: " + unseen;
+        // What Ctrl+R says when it takes nothing up, beside the game over and beside the AI Solver.
+        {
+            fixtures::ScratchDataHome home(QStringLiteral("Doublix"));
+            for (const bool over : {true, false}) {
+                if (!over)
+                    window.reset_game();
+                for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+                    QVERIFY(fixtures::set_up_kept_fault(fault, "doublix"));
+                    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+                    QVERIFY(window.note_label()->isVisible());
+                    QCOMPARE(window.note_label()->text(), common::kept_fault_text(fault));
+                    flaws << fixtures::text_flaws(window, window.note_label()->text());
+                }
+            }
+        }
         window.keys()->show_help();
         flaws << fixtures::text_flaws(window, "key list");
         window.keys()->hide_help();

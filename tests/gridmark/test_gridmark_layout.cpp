@@ -20,6 +20,17 @@ private slots:
         QVERIFY(chosen.as_expected());
         Gridmark w;
         QStringList flaws = fixtures::text_flaws(w, "start menu");
+        {
+            // What Ctrl+R says on the start menu when it takes nothing up.
+            fixtures::ScratchDataHome home(QStringLiteral("Gridmark"));
+            for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+                QVERIFY(fixtures::set_up_kept_fault(fault, "gridmark"));
+                QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+                QCOMPARE(w.menu()->note_label()->text(), common::kept_fault_text(fault));
+                flaws << fixtures::text_flaws(
+                    w, QStringLiteral("start menu: %1").arg(common::kept_fault_text(fault)));
+            }
+        }
 
         common::DifficultyDialog dialog(gridmark::MENU);
         dialog.show();
@@ -37,6 +48,14 @@ private slots:
             if (const QString unseen = fixtures::unseen_text(w, *w.result_label(), Qt::white);
                 !unseen.isEmpty())
                 flaws << unseen;
+        }
+        // What Ctrl+R says when it takes nothing up, in the result line.
+        fixtures::ScratchDataHome home(QStringLiteral("Gridmark"));
+        for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+            QVERIFY(fixtures::set_up_kept_fault(fault, "gridmark"));
+            QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(w.result_label()->text(), common::kept_fault_text(fault));
+            flaws << fixtures::text_flaws(w, w.result_label()->text());
         }
         w.keys()->show_help();
         flaws << fixtures::text_flaws(w, "key list");

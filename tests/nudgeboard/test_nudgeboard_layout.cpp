@@ -96,6 +96,31 @@ private slots:
         QVERIFY(w.par().has_value());
         note_stays_in_the_margin("par");
 
+        // What Ctrl+R says when it takes nothing up, wrapped in the margin right of the grid: every word
+        // of it between the grid and the window's edge.
+        fixtures::ScratchDataHome home(QStringLiteral("Nudgeboard"));
+        for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+            QVERIFY(fixtures::set_up_kept_fault(fault, "nudgeboard"));
+            QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(w.kept_note(), common::kept_fault_text(fault));
+            const QImage shown = w.grab().toImage();
+            // From a few pixels right of the grid's edge, whose own lines are not the note's.
+            const int margin = 192 + 640 + 8;
+            int left = shown.width();
+            int right = -1;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = margin; x < shown.width(); ++x)
+                    if (const QColor c = shown.pixelColor(x, y); c.red() > 200 && c.blue() < 150) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            if (right < left || right > shown.width() - 8)
+                flaws << QStringLiteral("note: \"%1\" does not fit the margin (x %2 to %3)")
+                             .arg(w.kept_note())
+                             .arg(left)
+                             .arg(right);
+        }
+
         QTest::keyClick(&w, Qt::Key_F1);
         flaws << fixtures::text_flaws(w, "key list");
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join('\n')));

@@ -25,6 +25,17 @@ private slots:
         Plopline window;
         window.show();
         QStringList flaws = fixtures::text_flaws(window, "start menu");
+        {
+            // What Ctrl+R says on the start menu when it takes nothing up.
+            fixtures::ScratchDataHome home(QStringLiteral("Plopline"));
+            for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+                QVERIFY(fixtures::set_up_kept_fault(fault, "plopline"));
+                QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+                QCOMPARE(window.menu()->note_label()->text(), common::kept_fault_text(fault));
+                flaws << fixtures::text_flaws(
+                    window, QStringLiteral("start menu: %1").arg(common::kept_fault_text(fault)));
+            }
+        }
 
         common::DifficultyDialog dialog(MENU);
         dialog.show();
@@ -46,6 +57,15 @@ private slots:
             window.start_from(Game(grid(result.grid), result.to_move));
             QVERIFY(window.game().is_over());
             flaws << fixtures::text_flaws(window, result.name);
+        }
+        // What Ctrl+R says when it takes nothing up, in the line under the grid.
+        window.reset_game();
+        fixtures::ScratchDataHome home(QStringLiteral("Plopline"));
+        for (const common::KeptFault fault : fixtures::ALL_KEPT_FAULTS) {
+            QVERIFY(fixtures::set_up_kept_fault(fault, "plopline"));
+            QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(window.hint_label()->text(), common::kept_fault_text(fault));
+            flaws << fixtures::text_flaws(window, window.hint_label()->text());
         }
         window.keys()->show_help();
         flaws << fixtures::text_flaws(window, "key list");
