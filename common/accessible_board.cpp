@@ -1,5 +1,7 @@
 #include "accessible_board.h"
 
+#include "announcer.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -242,6 +244,8 @@ void announce(QWidget* widget, const QString& text) {
     BoardData* data = data_of(widget);
     if (data == nullptr)
         return;
+    // The value and the alert are what Qt's own event queue holds; the announcer is what is heard.
+    say(widget, text);
     data->set_announcement(text);
     QAccessibleInterface* node = data->node();
     QAccessibleValueChangeEvent changed(node, text);

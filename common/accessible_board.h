@@ -34,7 +34,8 @@ struct BoardCells {
 // asks. Call once, from the widget's constructor.
 void expose_board(QWidget* widget, const QString& name, BoardCells cells);
 
-// Says `text` to whoever listens: it becomes the board node's value, and the node sends an alert.
+// Says `text` to whoever listens: the window's announcer speaks it (announcer.h), and it becomes the
+// board node's value, where tests read it.
 // Does nothing for a widget without a board node.
 void announce(QWidget* widget, const QString& text);
 

@@ -1,6 +1,7 @@
 #include "Doublix.h"
 
 #include "common/accessible_board.h"
+#include "common/announcer.h"
 #include "common/caption_width.h"
 #include "common/file_writer.h"
 #include "common/game_button.h"
@@ -350,15 +351,18 @@ void Doublix::make_move(Direction direction, bool say) {
         if (say)
             common::announce(this, tr("%1: nothing moves").arg(doublix::direction_word(direction)));
         break;
-    case MoveOutcome::GameOver:
+    case MoveOutcome::GameOver: {
+        // The result is news once; a slide asked for after it is refused with the reason.
+        const bool known = !result_label_->isHidden();
         show_game_over();
         if (say)
-            announce_game_over();
+            known ? common::announce(this, common::game_over_refusal()) : announce_game_over();
         if (!game_saved_) {
             common::save_score(common::RecordKind::Doublix, game_.points(), game_.moves());
             game_saved_ = true;
         }
         break;
+    }
     }
 }
 

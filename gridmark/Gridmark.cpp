@@ -2,6 +2,7 @@
 
 #include "bot.h"
 #include "common/accessible_board.h"
+#include "common/announcer.h"
 #include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
@@ -297,11 +298,23 @@ bool Gridmark::place_mark(Cell cell) {
     return true;
 }
 
+void Gridmark::say_refused(Cell cell) {
+    // While the bot is to move its reply is what comes next: nothing to add.
+    if (game_.is_over())
+        common::announce(this, common::game_over_refusal());
+    else if (game_.at(cell) != gridmark::EMPTY)
+        common::announce(this, tr("Cell %1 is taken").arg(pad_number(cell)));
+}
+
 void Gridmark::mousePressEvent(QMouseEvent* event) {
-    if (!person_may_play())
+    const auto cell = cell_at(event->position());
+    if (!person_may_play()) {
+        if (cell)
+            say_refused(*cell);
         return;
-    if (const auto cell = cell_at(event->position()))
-        place_mark(*cell);
+    }
+    if (cell && !place_mark(*cell))
+        say_refused(*cell);
     update();
 
     // Every press in a computer level asks for a reply while a cell is empty, even one that placed
@@ -311,8 +324,10 @@ void Gridmark::mousePressEvent(QMouseEvent* event) {
 }
 
 void Gridmark::place_by_key(Cell cell) {
-    if (!person_may_play() || !place_mark(cell))
+    if (!person_may_play() || !place_mark(cell)) {
+        say_refused(cell);
         return;
+    }
     update();
     if (computer_level() && game_.board().has_empty_cell())
         start_bot_reply();

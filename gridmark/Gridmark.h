@@ -76,6 +76,8 @@ private:
     QString cell_name(gridmark::Cell cell) const;
     QString describe() const;
     void announce_last_mark();
+    // Says why a mark asked for in `cell` was not placed: the game is over, or the cell is taken.
+    void say_refused(gridmark::Cell cell);
     void center_on_screen();
     // The result line and the button's text, from how the game stands.
     void show_outcome();

@@ -147,21 +147,30 @@ QString Nudgeboard::solved_text() const {
     return tr("Solved in %1 moves, %2 seconds!").arg(game_.moves()).arg(elapsed_time_ / 1000);
 }
 
+QString Nudgeboard::way_word(Direction direction) {
+    switch (direction) {
+    case Direction::Left:
+        return tr("left");
+    case Direction::Right:
+        return tr("right");
+    case Direction::Up:
+        return tr("up");
+    case Direction::Down:
+        break;
+    }
+    return tr("down");
+}
+
 void Nudgeboard::announce_moved(const Board& before) {
     const Cell from = find_empty_cell(game_.board());
     const Cell to = find_empty_cell(before);
     if (from == to)
         return;
     // The tiles move from the cell that is now empty toward the one that was, nearest it first.
-    QString way;
-    if (to.col < from.col)
-        way = tr("left");
-    else if (to.col > from.col)
-        way = tr("right");
-    else if (to.row < from.row)
-        way = tr("up");
-    else
-        way = tr("down");
+    const QString way = way_word(to.col < from.col   ? Direction::Left
+                                 : to.col > from.col ? Direction::Right
+                                 : to.row < from.row ? Direction::Up
+                                                     : Direction::Down);
     const int steps = std::max(std::abs(to.col - from.col), std::abs(to.row - from.row));
     QStringList tiles;
     for (int step = 1; step <= steps; ++step) {
@@ -429,7 +438,10 @@ void Nudgeboard::slide_by_key(Direction direction) {
     if (solving_ || game_.won())
         return;
     const Board before = game_.board();
-    show_slide(game_.slide_toward(direction), before);
+    const SlideResult slid = game_.slide_toward(direction);
+    if (!slid.accepted)
+        common::announce(this, tr("No tile can slide %1").arg(way_word(direction)));
+    show_slide(slid, before);
 }
 
 void Nudgeboard::position_changed() {

@@ -108,6 +108,8 @@ private:
     QString cell_name(int index) const;
     QString describe() const;
     void announce_moved(const nudgeboard::Board& before);
+    // The way tiles go, as the spoken sentences name it ("left").
+    static QString way_word(nudgeboard::Direction direction);
     QString solved_text() const;
     bool key_pressed(QKeyEvent& key);
     void slide_by_key(nudgeboard::Direction direction);

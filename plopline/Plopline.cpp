@@ -4,6 +4,7 @@
 #include "menu_config.h"
 
 #include "common/accessible_board.h"
+#include "common/announcer.h"
 #include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
@@ -425,14 +426,27 @@ void Plopline::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Plopline::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || game_.is_over())
-        return;
-    // Yellow is the computer's colour in a computer level: the person waits for its reply.
-    if (computer_to_move())
+    if (event->button() != Qt::LeftButton)
         return;
     const int col = get_column_from_position(pointer_x(event));
-    if (col != -1)
-        drop_piece(col);
+    if (col != -1 || game_.is_over())
+        person_drops(col);
+}
+
+void Plopline::person_drops(int col) {
+    if (game_.is_over()) {
+        common::announce(this, common::game_over_refusal());
+        return;
+    }
+    // Yellow is the computer's colour in a computer level: the person waits for its reply, which is
+    // what a listener hears next.
+    if (!person_may_drop() || col < 0)
+        return;
+    if (game_.board().get_next_open_row(col) < 0) {
+        common::announce(this, tr("Column %1 is full").arg(col + 1));
+        return;
+    }
+    drop_piece(col);
 }
 
 bool Plopline::key_pressed(QKeyEvent& key) {
@@ -449,8 +463,8 @@ bool Plopline::key_pressed(QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (selected_col_ >= 0 && person_may_drop())
-            drop_piece(selected_col_);
+        if (selected_col_ >= 0 || game_.is_over())
+            person_drops(selected_col_);
         return true;
     case Qt::Key_1:
     case Qt::Key_2:
@@ -459,8 +473,7 @@ bool Plopline::key_pressed(QKeyEvent& key) {
     case Qt::Key_5:
     case Qt::Key_6:
     case Qt::Key_7:
-        if (person_may_drop())
-            drop_piece(key.key() - Qt::Key_1);
+        person_drops(key.key() - Qt::Key_1);
         return true;
     case Qt::Key_H:
         show_hint();

@@ -109,6 +109,9 @@ private:
     // Whether the person may drop now: the game runs, no disc falls, it is not the computer's
     // turn and the start menu is away.
     bool person_may_drop() const;
+    // A drop the person asked for in `col` (-1: none chosen): played when allowed, and when refused
+    // for a full column or a finished game, the reason is said.
+    void person_drops(int col);
     // The computer's turn, when it is yellow's turn in a computer level.
     void ai_move();
     void play_column(int col);

@@ -1,6 +1,7 @@
 #include "snake/SnakeGame.h"
 
 #include "common/accessible_board.h"
+#include "common/announcer.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
 #include "common/random.h"
@@ -255,8 +256,15 @@ void SnakeGame::keyPressEvent(QKeyEvent* event) {
     // Every key stays here: the view's own handling would scroll or move the focus.
     if (paused_)
         return;
-    if (const auto direction = direction_for_key(event->key()))
-        board_.turn(*direction);
+    const auto direction = direction_for_key(event->key());
+    if (direction && !overlay_items_.empty()) {
+        common::announce(this, common::game_over_refusal());
+        return;
+    }
+    // A turn back into its own neck is refused; a listener is told, as a player sees it not turn.
+    if (direction && !board_.turn(*direction) && *direction == snake::opposite(board_.direction()) &&
+        !event->isAutoRepeat())
+        common::announce(this, tr("The snake cannot turn back"));
 }
 
 bool SnakeGame::key_pressed(QKeyEvent& key) {
