@@ -43,10 +43,14 @@ class Catalogue:
                 self.texts.setdefault((name, source), translation.text)
                 self.texts.setdefault((None, source), translation.text)
 
+    def text(self, text, context=None):
+        """`text` in the language, as the game shows it."""
+        return self.texts.get((context, text), self.texts.get((None, text), text))
+
     def pattern(self, text, context=None, **args):
         """A regular expression for `text` as the game says it: %1, %2... become the given
         values (args a1=, a2=...), or any words when not given."""
-        said = self.texts.get((context, text), self.texts.get((None, text), text))
+        said = self.text(text, context)
         out = ""
         for part in re.split(r"(%\d)", said):
             if re.fullmatch(r"%\d", part):
@@ -108,7 +112,8 @@ def xdo(*args):
 class Player:
     """Sends keys to the game and checks what Orca says after each."""
 
-    def __init__(self, orca, cat, language):
+    def __init__(self, orca, cat, language, pid):
+        self.pid = pid
         self.orca = orca
         self.cat = cat
         self.language = language
@@ -122,6 +127,14 @@ class Player:
             xdo("key", "--clearmodifiers", k)
             if pause:
                 time.sleep(pause)
+
+    def click(self, x, y):
+        """A left click at (x, y) of the game's window."""
+        self.orca.read()
+        self.mark = len(self.orca.heard)
+        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.pid)).stdout.split()
+        if found:
+            xdo("mousemove", "--window", found[-1], str(x), str(y), "click", "1")
 
     def type(self, text):
         self.orca.read()
@@ -167,6 +180,8 @@ def gridmark(p):
     p.expect("reply", "O in cell %1")
     p.key("5")
     p.expect("refusal", "Cell %1 is taken", a1=5)
+    p.click(512, 400)  # the middle cell, as painted
+    p.expect("refused click", "Cell %1 is taken", a1=5)
     p.key("h")
     p.expect("hint", "Hint: cell %1")
     # Every cell in turn: the game ends on the way, whoever wins.
@@ -183,24 +198,29 @@ def gridmark(p):
 def plopline(p):
     p.key("space")
     p.key("4")
-    p.expect("move", "%1 in column %2, row %3", a1=None, a2=4, a3=1)
-    p.expect("reply", "%1 in column %2, row %3", within=3.0)
-    p.key("h")
-    p.expect("hint", "Hint: column %1. %2", within=4.0)
+    p.expect("move", "%1 in column %2, row %3", a1=p.cat.text("red disc"), a2=4, a3=1)
+    p.expect("reply", "%1 in column %2, row %3", a1=p.cat.text("yellow disc"), within=3.0)
+    p.key("h")  # the hint is searched for a second at most
+    p.expect("hint", "Hint: column %1. %2", within=3.0)
+    # Column 1 until it is full, then the next ones, until the game ends: the full column is
+    # refused with its reason, the result is heard, and a press after it is refused.
+    results = ["Red Player Wins!", "Yellow Player Wins!", "It's a Draw!"]
+    ended = "|".join(p.cat.pattern(t) for t in results)
     start = len(p.orca.heard)
-    full = False
-    for _ in range(7):
-        p.key("1")
+    column = 1
+    for _ in range(30):
+        p.key(str(column))
         time.sleep(1.6)
-        if p.heard_since(start, p.cat.pattern("Column %1 is full", a1=1)):
-            full = True
+        if p.heard_since(p.mark, p.cat.pattern("Column %1 is full", a1=column)):
+            p.mark = start
+            p.expect("refusal", "Column %1 is full", a1=column, within=0)
+            column += 1
+        if p.heard_since(start, ended):
             break
-        if p.heard_since(start, "|".join(p.cat.pattern(t) for t in ("Red wins!", "Yellow wins!"))):
-            break
-    if not full:
-        p.key("1")
     p.mark = start
-    p.expect_any("refusal", ["Column %1 is full", "The game is over"], within=2.0)
+    p.expect_any("result", results, within=0)
+    p.key(str(column))
+    p.expect("refusal", "The game is over.")
     p.key("ctrl+z")
     p.expect("taken back", "Move taken back. %1")
 
@@ -209,7 +229,7 @@ def doublix(p):
     p.key("Up")
     p.expect_any("slide", ["%1: score %2", "%1: nothing moves"])
     p.key("h")
-    p.expect("hint", "Hint: slide %1")
+    p.expect_any("hint", [f"Hint: slide {way}" for way in ("left", "right", "up", "down")])
     p.key("space")  # the AI Solver plays the game out: one announcement, at its end
     p.expect("result", "%1 Score %2", within=20.0)
     p.key("Up")
@@ -245,14 +265,24 @@ def snake(p):
 
 
 def chess(p):
+    p.key("Return")  # opens the move box
+    time.sleep(0.5)
     p.type("e4")
     p.key("Return")
     p.expect("move", "White: %1", within=2.0)
     p.key("ctrl+e")  # the computer plays the side to move
-    p.expect("reply", "Black: %1", within=6.0)
+    p.expect("reply", "Black: %1", within=6.0)  # the engine thinks a while first
     p.type("Ke3")
     p.key("Return")
     p.expect("refusal", "Not played: %1")
+    p.key("Escape", "Escape", pause=0.2)  # clears the box, then closes it
+    p.key("h")
+    p.expect("hint", "Hint: %1")
+    p.key("ctrl+z")
+    p.expect("taken back", "Taken back: %1. %2")
+    p.key("ctrl+d")  # refused in a dialog, which Orca reads as it opens
+    p.expect("refused claim", "No draw can be claimed: the position has not come three times, and fifty "
+             "moves have not passed without a capture or a pawn move")
 
 
 GAMES = {
@@ -298,7 +328,7 @@ def play(bin_dir, cat, orca, game, language, work):
     start = len(orca.heard)
     proc = subprocess.Popen([os.path.join(bin_dir, game)], cwd=work, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    player = Player(orca, cat, language)
+    player = Player(orca, cat, language, proc.pid)
     try:
         # Orca names the window once it has it: from then on it hears the game.
         if orca.wait_for(r"\bframe\b", start, 20.0) is None:
@@ -306,6 +336,11 @@ def play(bin_dir, cat, orca, game, language, work):
             return 1
         time.sleep(0.5)
         GAMES[game](player)
+        if player.failures:
+            # What was said instead, for whoever reads a failed run.
+            orca.read()
+            for stamp, line in orca.heard[start:]:
+                print(f"    heard: {stamp} '{line}'")
     finally:
         proc.terminate()
         try:
