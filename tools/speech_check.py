@@ -254,6 +254,8 @@ def nudgeboard(p):
 
 
 def snake(p):
+    p.key("Left")  # the snake sets off to the right: it cannot turn back into itself
+    p.expect("refusal", "The snake cannot turn back")
     p.key("p")
     p.expect("pause", "Paused")
     p.key("p")
