@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 
@@ -44,12 +45,18 @@ public:
 
     QAccessibleInterface* node();
     QAccessibleInterface* cell(int index);
+    bool covered() const { return cells_.covered && cells_.covered(); }
+    // Sends the change events of what changed since the last call: the cells' names, the
+    // description.
+    void send_changes();
 
 private:
     QWidget* widget_;
     QString name_;
     BoardCells cells_;
     QString announcement_;
+    QStringList sent_names_;
+    QString sent_description_;
     QAccessible::Id node_id_ = 0;
     std::vector<QAccessible::Id> cell_ids_;
 };
@@ -97,7 +104,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = !isValid() || !data_->widget()->isVisible();
+        state.invisible = !isValid() || !data_->widget()->isVisible() || data_->covered();
         state.readOnly = true;
         return state;
     }
@@ -166,7 +173,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::List; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = data_ == nullptr || !data_->widget()->isVisible();
+        state.invisible = data_ == nullptr || !data_->widget()->isVisible() || data_->covered();
         state.readOnly = true;
         return state;
     }
@@ -186,6 +193,32 @@ QAccessibleInterface* BoardData::cell(int index) {
         cell_ids_.push_back(
             QAccessible::registerAccessibleInterface(new CellNode(this, static_cast<int>(cell_ids_.size()))));
     return QAccessible::accessibleInterface(cell_ids_[static_cast<std::size_t>(index)]);
+}
+
+void BoardData::send_changes() {
+    // Nobody listens: nothing to keep up to date.
+    if (!QAccessible::isActive())
+        return;
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        const QString name = cells_.name(i);
+        if (i < sent_names_.size() && sent_names_[i] == name)
+            continue;
+        if (i < sent_names_.size())
+            sent_names_[i] = name;
+        else
+            sent_names_ << name;
+        QAccessibleEvent changed(cell(i), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    while (sent_names_.size() > n)
+        sent_names_.removeLast();
+    const QString description = cells_.describe ? cells_.describe() : QString();
+    if (description != sent_description_) {
+        sent_description_ = description;
+        QAccessibleEvent changed(node(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 // The painting widget as Qt would show it, with the board node after its child widgets.
@@ -252,6 +285,7 @@ void announce(QWidget* widget, const QString& text) {
     QAccessible::updateAccessibility(&changed);
     QAccessibleEvent alert(node, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    data->send_changes();
 }
 
 QAccessibleInterface* board_node(QWidget* widget) {

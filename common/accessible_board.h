@@ -28,6 +28,8 @@ struct BoardCells {
     std::function<QRect(int index)> rect;
     // The whole board in words, read when asked for.
     std::function<QString()> describe;
+    // Whether something covers the board (a start menu): it is then not reported as showing.
+    std::function<bool()> covered = {};
 };
 
 // Gives `widget` its board node, called `name` ("Board"); `cells` is asked each time a listener
@@ -35,7 +37,8 @@ struct BoardCells {
 void expose_board(QWidget* widget, const QString& name, BoardCells cells);
 
 // Says `text` to whoever listens: the window's announcer speaks it (announcer.h), and it becomes the
-// board node's value, where tests read it.
+// board node's value, where tests read it. The cells whose names changed since, and the
+// description, send their change events, so that a screen reader's cache reads the board anew.
 // Does nothing for a widget without a board node.
 void announce(QWidget* widget, const QString& text);
 

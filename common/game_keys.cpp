@@ -1,7 +1,9 @@
 #include "game_keys.h"
 
+#include "announcer.h"
 #include "window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -100,6 +102,20 @@ bool belongs_to(const QWidget* window, QObject* watched) {
     return widget == window || (widget->window() == window && window->isAncestorOf(widget));
 }
 
+// Return and Enter press the focused button, as Space does: Qt leaves them to a dialog's default
+// button, and a game window is no dialog.
+bool press_focused_button(const QWidget* window, const QKeyEvent& key) {
+    if ((key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) ||
+        (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (button == nullptr || button->window() != window || !button->isVisible() || !button->isEnabled())
+        return false;
+    if (!key.isAutoRepeat())
+        button->click();
+    return true;
+}
+
 // The game's own lines, then those of the keys handle() gives every window.
 std::vector<KeyHelp> with_shared_keys(std::vector<KeyHelp> game_keys, const QString& new_game_action,
                                       bool resumes) {
@@ -123,12 +139,26 @@ GameKeys::GameKeys(QWidget* window, const QString& help_title, std::vector<KeyHe
 
 void GameKeys::build_help() {
     delete help_;
-    help_ = new HelpOverlay(window_, help_title_,
-                            with_shared_keys(game_keys_, new_game_action_, static_cast<bool>(resume_)));
+    const std::vector<KeyHelp> lines =
+        with_shared_keys(game_keys_, new_game_action_, static_cast<bool>(resume_));
+    help_ = new HelpOverlay(window_, help_title_, lines);
+    // The list as a listener hears it when it opens: each line's keys, then what they do.
+    QStringList said{help_title_};
+    for (const KeyHelp& line : lines)
+        said << tr("%1: %2").arg(line.keys, line.action);
+    spoken_help_ = said.join(QStringLiteral(". "));
 }
 
 void GameKeys::set_new_game_button(QPushButton* button) {
     new_game_button_ = button;
+}
+
+void GameKeys::set_menu_button(QPushButton* button) {
+    menu_button_ = button;
+}
+
+void GameKeys::set_high_scores_button(QPushButton* button) {
+    high_scores_button_ = button;
 }
 
 void GameKeys::set_undo(std::function<void()> undo) {
@@ -157,6 +187,7 @@ bool GameKeys::help_shown() const {
 void GameKeys::show_help() {
     help_->raise();
     help_->show();
+    say(window_, spoken_help_);
 }
 
 void GameKeys::hide_help() {
@@ -208,13 +239,26 @@ bool GameKeys::handle(QKeyEvent& key) {
         resume_();
         return true;
     }
+    // Under the start menu its buttons keep the keys.
     if (covered_ && covered_())
-        return false;
+        return press_focused_button(window_, key);
     if (undo_ && modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
         undo_();
         return true;
     }
-    return handler_ ? handler_(key) : false;
+    if (high_scores_button_ && modifiers == Qt::NoModifier && key.key() == Qt::Key_R) {
+        if (high_scores_button_->isVisible() && high_scores_button_->isEnabled())
+            high_scores_button_->click();
+        return true;
+    }
+    if (menu_button_ && modifiers == Qt::NoModifier && key.key() == Qt::Key_M) {
+        if (menu_button_->isVisible() && menu_button_->isEnabled())
+            menu_button_->click();
+        return true;
+    }
+    if (handler_ && handler_(key))
+        return true;
+    return press_focused_button(window_, key);
 }
 
 } // namespace common

@@ -13,16 +13,20 @@
 //   Ctrl+Z        takes back a move, in the games that offer it
 //   Ctrl+R        takes up the game kept when a window of the game last closed, in the games that
 //                 keep one; under the start menu too, which it leaves
+//   M             clicks the game's Menu button, in the games with a start menu
+//   R             clicks the game's High Scores button (the records), in the games that keep scores
+//   Return Enter  press the focused button, as Space does, when the game's handler leaves them
 //   anything else goes to the game's handler; a press it does not use goes on as it would anyway
 
 #include <QObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
 class QKeyEvent;
-class QPushButton;
 class QWidget;
 
 namespace common {
@@ -44,6 +48,10 @@ public:
              const QString& new_game_action, std::function<bool(QKeyEvent&)> handler = {});
 
     void set_new_game_button(QPushButton* button);
+    // M clicks `button` (the start menu's Menu button), while it is visible and enabled.
+    void set_menu_button(QPushButton* button);
+    // R clicks `button` (High Scores), while it is visible and enabled; it may go away meanwhile.
+    void set_high_scores_button(QPushButton* button);
     // Ctrl+Z runs `undo`.
     void set_undo(std::function<void()> undo);
     // The game kept between runs: `keep` runs when the window closes (a click on its close button,
@@ -73,6 +81,10 @@ private:
     QString new_game_action_;
     QWidget* help_ = nullptr;
     QPushButton* new_game_button_ = nullptr;
+    QPushButton* menu_button_ = nullptr;
+    QPointer<QPushButton> high_scores_button_;
+    // The list as show_help() says it.
+    QString spoken_help_;
     std::function<bool(QKeyEvent&)> handler_;
     std::function<void()> undo_;
     std::function<void()> keep_;

@@ -1,8 +1,11 @@
 #include "scores.h"
 
 #include "file_writer.h"
+#include "translations.h"
 
+#include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -292,6 +295,22 @@ void display_high_scores(RecordKind kind, QWidget* parent) {
     }
 }
 
+QString HighScoresDialog::spoken_row(int number, const ScoreRecord& record, RecordKind kind) {
+    QString when = QString::fromStdString(record.timestamp);
+    const QDateTime stamp = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd -- HH:mm:ss"));
+    if (stamp.isValid()) {
+        // Month names in the language the player reads.
+        const QLocale locale(QString::fromLatin1(choose_language(QLocale::system().uiLanguages())));
+        //: How a record's date is said, in Qt's date format: d the day, MMMM the month's name, yyyy the year
+        const QString date = locale.toString(stamp.date(), tr("d MMMM yyyy"));
+        //: A record's date and time of day, as said
+        when = tr("%1 at %2").arg(date, stamp.time().toString(QStringLiteral("HH:mm")));
+    }
+    if (kind == RecordKind::Doublix)
+        return tr("%1: %2 points, %3 moves, %4").arg(number).arg(record.score).arg(record.moves).arg(when);
+    return tr("%1: %2 points, %3").arg(number).arg(record.score).arg(when);
+}
+
 HighScoresDialog::HighScoresDialog(QWidget* parent, const std::vector<ScoreRecord>& records, RecordKind kind)
     : QDialog(parent) {
     setWindowTitle(tr("High Scores"));
@@ -326,6 +345,7 @@ HighScoresDialog::HighScoresDialog(QWidget* parent, const std::vector<ScoreRecor
         label->setTextFormat(Qt::PlainText);
         label->setStyleSheet("font-size: 24px; font-weight: normal; color: #000000;");
         label->setAlignment(Qt::AlignCenter);
+        label->setAccessibleName(spoken_row(number - 1, record, kind));
         layout->addWidget(label);
         record_labels.push_back(label);
     }

@@ -78,6 +78,11 @@ class HighScoresDialog : public QDialog {
 public:
     HighScoresDialog(QWidget* parent, const std::vector<ScoreRecord>& records, RecordKind kind);
 
+    // A record's line as a screen reader says it, a sentence where the screen shows columns:
+    // "1: 3164 points, 260 moves, 16 December 2026 at 18:32". A timestamp that is not ours (the
+    // file can be edited) is said as it stands.
+    static QString spoken_row(int number, const ScoreRecord& record, RecordKind kind);
+
     QLabel* title_label = nullptr;
     QLabel* header_label = nullptr;
     std::vector<QLabel*> record_labels; // in list order

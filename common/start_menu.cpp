@@ -149,6 +149,17 @@ QPushButton* DifficultyDialog::level_button(const QString& level) const {
     return findChild<QPushButton*>(level, Qt::FindDirectChildrenOnly);
 }
 
+void DifficultyDialog::mark_level(const QString& level) {
+    QPushButton* button = level_button(level);
+    if (button == nullptr)
+        return;
+    // Checked is what a screen reader reports as the level in force; the style sheet draws a
+    // checked button as any other, so the dialog looks as it always has.
+    button->setCheckable(true);
+    button->setChecked(true);
+    button->setFocus();
+}
+
 void DifficultyDialog::set_difficulty(const QString& level) {
     emit difficulty_selected(level);
     accept();
@@ -179,8 +190,8 @@ void StartMenu::build_overlay() {
     layout->addWidget(title);
     layout->addSpacing(TITLE_GAP);
 
-    add_menu_button(layout, tr("Play"), tr("Start playing at the chosen level"), config_.play_background,
-                    [this] { toggle(); });
+    play_button_ = add_menu_button(layout, tr("Play"), tr("Start playing at the chosen level"),
+                                   config_.play_background, [this] { toggle(); });
     add_menu_button(layout, tr("Select Difficulty"),
                     tr("Choose who plays the other side: a second person or the computer at a level"),
                     config_.difficulty_background, [this] { select_difficulty(); });
@@ -231,16 +242,21 @@ void StartMenu::toggle() {
             note_->hide();
         screen_->hide();
         cover_game(false);
+        // The keyboard leaves the hidden Play button for the game, where a listener hears the
+        // window rather than a button nobody sees.
+        game_->setFocus();
         return;
     }
     screen_->show();
     cover_game(true);
+    play_button_->setFocus();
     emit reset_requested();
 }
 
 void StartMenu::select_difficulty() {
     // Parentless as the games expect; the unique_ptr discards it however exec() ends.
     auto dialog = std::make_unique<DifficultyDialog>(config_);
+    dialog->mark_level(level_);
     connect(dialog.get(), &DifficultyDialog::difficulty_selected, this, &StartMenu::choose);
     dialog->exec();
 }

@@ -53,7 +53,7 @@ QString level_colour(const QString& level);
 // A level's text as its button shows it, in the player's language; an unknown level as it stands.
 QString level_label(const QString& level);
 
-// The modal dialog that offers the levels. It does not mark the current level. Closing it
+// The modal dialog that offers the levels; the start menu marks the level in force. Closing it
 // without a choice (title-bar button, Escape) emits nothing.
 class DifficultyDialog : public QDialog {
     Q_OBJECT
@@ -62,6 +62,9 @@ public:
 
     // The button of a level, or nullptr when the dialog does not offer it.
     QPushButton* level_button(const QString& level) const;
+    // Marks `level` as the one in force (its button checked, for screen readers) and gives its
+    // button the focus; a level the dialog does not offer marks nothing.
+    void mark_level(const QString& level);
 
 public slots:
     // Reports the level through difficulty_selected, then closes the dialog as accepted.
@@ -127,6 +130,7 @@ private:
     QPushButton* menu_button_ = nullptr;
     QWidget* screen_ = nullptr;
     QLabel* note_ = nullptr;
+    QPushButton* play_button_ = nullptr;
     // The game's widgets that took the focus before the overlay covered them, with how they took it.
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> covered_;
 };

@@ -231,6 +231,7 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
         });
     keys_->set_new_game_button(reset_button_);
     keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
+    keys_->set_high_scores_button(high_score_button_);
 
     common::expose_board(this, tr("Board"),
                          {[] { return doublix::CELL_COUNT * doublix::CELL_COUNT; },
@@ -252,8 +253,9 @@ QString Doublix::describe() const {
     QStringList rows;
     for (const doublix::Row& row : game_.board()) {
         QStringList values;
+        // An empty cell is "empty", as a cell's own name says, not a tile numbered 0.
         for (const int value : row)
-            values << QString::number(value);
+            values << (value == 0 ? tr("empty") : QString::number(value));
         rows << values.join(QLatin1Char(' '));
     }
     QString said = tr("Rows: %1. Score %2, moves %3.")
@@ -478,6 +480,8 @@ void Doublix::show_game_over() {
     reset_button_->setText(tr("Play Again"));
     ai_solve_button_->hide();
     result_label_->show();
+    // What a player does next; a listener hears the button named as the result is spoken.
+    reset_button_->setFocus();
 }
 
 void Doublix::show_counters() {

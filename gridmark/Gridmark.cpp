@@ -121,6 +121,7 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
                                  tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")),
                                  [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(reset_button_);
+    keys_->set_menu_button(menu_->menu_button());
     keys_->set_undo([this] { undo_move(); });
     keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
     // Under the start menu the keys stay with its buttons, as they always have.
@@ -130,7 +131,9 @@ Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
                          {[] { return CELL_COUNT * CELL_COUNT; },
                           [this](int index) { return cell_name(cell_of_index(index)); },
                           [](int index) { return cell_rect(cell_of_index(index)); },
-                          [this] { return describe(); }});
+                          [this] { return describe(); },
+                          // Under the start menu the grid is out of sight.
+                          [this] { return !menu_->screen()->isHidden(); }});
     show();
 }
 
@@ -261,6 +264,8 @@ void Gridmark::show_outcome() {
         break;
     }
     reset_button_->setText(tr("Play Again"));
+    // What a player does next; a listener hears the button named as the result is spoken.
+    reset_button_->setFocus();
 }
 
 void Gridmark::start_bot_reply() {
@@ -382,6 +387,9 @@ bool Gridmark::key_pressed(QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+        // After the end they press the focused button (Play Again), as on any button.
+        if (game_.is_over())
+            return false;
         if (key_cursor_)
             place_by_key(*key_cursor_);
         return true;

@@ -166,6 +166,7 @@ Plopline::Plopline(QWidget* parent)
                               {QStringLiteral("H"), tr("outline the best column and say how the game ends")}},
                              tr("new game (Restart)"), [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(restart_button_);
+    keys_->set_menu_button(menu_->menu_button());
     keys_->set_undo([this] { undo_move(); });
     keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
     // Under the start menu the keys stay with its buttons, as they always have.
@@ -179,7 +180,9 @@ Plopline::Plopline(QWidget* parent)
              return QRect(offset_x_ + TILE_SIZE * (index % COLS) + DISC_INSET,
                           offset_y_ + TILE_SIZE * (index / COLS) + DISC_INSET, DISC_SIZE, DISC_SIZE);
          },
-         [this] { return describe(); }});
+         [this] { return describe(); },
+         // Under the start menu the grid is out of sight.
+         [this] { return !menu_->screen()->isHidden(); }});
 }
 
 QString Plopline::cell_name(int row, int col) const {
@@ -272,8 +275,11 @@ void Plopline::animate_piece() {
     const plopline::PlayResult result = game_.play(animation_col_);
     selected_col_ = -1;
     update();
-    if (result.placed && result.outcome != Outcome::Playing)
+    if (result.placed && result.outcome != Outcome::Playing) {
         result_label_->setText(result_text(result.outcome));
+        // What a player does next; a listener hears the button named as the result is spoken.
+        restart_button_->setFocus();
+    }
     if (result.placed)
         announce_landing(result.row, animation_col_, result.outcome);
 
@@ -459,10 +465,14 @@ bool Plopline::key_pressed(QKeyEvent& key) {
     case Qt::Key_Right:
         move_preview(1);
         return true;
-    case Qt::Key_Down:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+        // After the end they press the focused button (Restart), as on any button.
+        if (game_.is_over())
+            return false;
+        [[fallthrough]];
+    case Qt::Key_Down:
         if (selected_col_ >= 0 || game_.is_over())
             person_drops(selected_col_);
         return true;

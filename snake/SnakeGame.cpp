@@ -257,13 +257,15 @@ void SnakeGame::keyPressEvent(QKeyEvent* event) {
     if (paused_)
         return;
     const auto direction = direction_for_key(event->key());
-    if (direction && !overlay_items_.empty()) {
-        common::announce(this, common::game_over_refusal());
+    if (!direction)
         return;
-    }
-    // A turn back into its own neck is refused; a listener is told, as a player sees it not turn.
-    if (direction && !board_.turn(*direction) && *direction == snake::opposite(board_.direction()) &&
-        !event->isAutoRepeat())
+    const bool turned = board_.turn(*direction);
+    // A listener is told why nothing happens, where a player sees the snake lie still or not turn.
+    if (event->isAutoRepeat())
+        return;
+    if (!overlay_items_.empty())
+        common::announce(this, common::game_over_refusal());
+    else if (!turned && *direction == snake::opposite(board_.direction()))
         common::announce(this, tr("The snake cannot turn back"));
 }
 
@@ -357,6 +359,9 @@ void SnakeGame::draw_overlay() {
     exit->setAccessibleDescription(tr("Close the game"));
     connect(exit, &QPushButton::clicked, this, &SnakeGame::close);
     keys_->set_new_game_button(play_again);
+    keys_->set_high_scores_button(high_scores);
+    // What a player does next; a listener hears the button named as the result is spoken.
+    play_again->setFocus();
 
     overlay_items_ = {dimming, text, play_again, exit, high_scores};
 }
@@ -384,6 +389,9 @@ void SnakeGame::start_from(const snake::Board& board) {
 
 void SnakeGame::show_board() {
     keys_->set_new_game_button(nullptr); // Play Again goes with the overlay
+    // The keyboard comes back to the field from the button going away.
+    if (focusWidget() != nullptr && focusWidget() != this)
+        setFocus();
     for (const auto& entry : overlay_items_) {
         if (const auto* button = std::get_if<QPushButton*>(&entry))
             (*button)->deleteLater(); // it may be the button whose click is being handled

@@ -5,7 +5,9 @@
 
 Finds the application PROGRAM (its executable's name), its window, and in it the board node
 (a list of cells); prints the board's name and description and each cell's name. Exits 0 when the
-board has cells and every cell has a name, 1 when something is missing, 2 on bad arguments.
+board has cells and every cell has a name, and no filler or scroll bar on show is without a name
+(a screen reader's review would read it as a blank); 1 when something is missing, 2 on bad
+arguments.
 Waits up to SECONDS (default 20) for the game to appear on the bus.
 """
 import sys
@@ -70,7 +72,27 @@ def main(argv):
     if unnamed:
         print(f"atspi_check: {program}: {unnamed} cells have no name", file=sys.stderr)
         return 1
-    return 0
+    blanks = unnamed_blanks(app)
+    for role, where in blanks:
+        print(f"atspi_check: {program}: a {role} without a name, in {where}", file=sys.stderr)
+    return 1 if blanks else 0
+
+
+def unnamed_blanks(app):
+    """The fillers and scroll bars on show that have no name, each with its parent's name."""
+    found = []
+    for node in walk(app):
+        try:
+            role = node.getRole()
+            if role not in (pyatspi.ROLE_FILLER, pyatspi.ROLE_SCROLL_BAR) or node.name:
+                continue
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            parent = node.parent
+            found.append((node.getRoleName(), f"{parent.getRoleName()} \"{parent.name}\"" if parent else "?"))
+        except Exception:
+            continue
+    return found
 
 
 if __name__ == "__main__":

@@ -75,7 +75,8 @@ private slots:
                  QStringLiteral("%1, %2").arg(place).arg(value));
         QCOMPARE(fixtures::board_said(w),
                  QStringLiteral("Left: score 4, merged for 4, new %1 at %2").arg(value).arg(place));
-        QVERIFY(board->text(QAccessible::Description).startsWith(QLatin1String("Rows: 4 0 0 0; ")));
+        QVERIFY(
+            board->text(QAccessible::Description).startsWith(QLatin1String("Rows: 4 empty empty empty; ")));
         QVERIFY(board->text(QAccessible::Description).endsWith(QLatin1String(". Score 4, moves 1.")));
     }
 
