@@ -224,10 +224,25 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
         // The list names the buttons as they read.
         tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")), [this](QKeyEvent& key) {
             // The bare letter only: with Ctrl it would be a shortcut.
-            if (key.key() != Qt::Key_H || key.modifiers() != Qt::NoModifier)
+            if (key.modifiers() != Qt::NoModifier)
                 return false;
-            show_hint();
-            return true;
+            switch (key.key()) {
+            case Qt::Key_H:
+                show_hint();
+                return true;
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                // Play Again has the focus once the game is over: the arrows still slide (or are
+                // refused), rather than move the focus about.
+                if (focusWidget() == nullptr || focusWidget() == this)
+                    return false;
+                keyPressEvent(&key);
+                return true;
+            default:
+                return false;
+            }
         });
     keys_->set_new_game_button(reset_button_);
     keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });

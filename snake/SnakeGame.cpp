@@ -260,12 +260,9 @@ void SnakeGame::keyPressEvent(QKeyEvent* event) {
     if (!direction)
         return;
     const bool turned = board_.turn(*direction);
-    // A listener is told why nothing happens, where a player sees the snake lie still or not turn.
-    if (event->isAutoRepeat())
-        return;
-    if (!overlay_items_.empty())
-        common::announce(this, common::game_over_refusal());
-    else if (!turned && *direction == snake::opposite(board_.direction()))
+    // A turn back into its own neck is refused; a listener is told, as a player sees it not turn.
+    if (!turned && !event->isAutoRepeat() && overlay_items_.empty() &&
+        *direction == snake::opposite(board_.direction()))
         common::announce(this, tr("The snake cannot turn back"));
 }
 
@@ -294,6 +291,14 @@ bool SnakeGame::game_over_key(QKeyEvent& key) {
         button = std::get<QPushButton*>(overlay_items_[EXIT_ITEM]);
         break;
     default:
+        // The arrows reach the field wherever the focus is (Play Again has it), and a listener is
+        // told why the snake lies still.
+        if (const auto direction = direction_for_key(key.key())) {
+            board_.turn(*direction);
+            if (!key.isAutoRepeat())
+                common::announce(this, common::game_over_refusal());
+            return true;
+        }
         return false;
     }
     // Only a fresh press: Escape held to pause as the snake crashed must not end the program.

@@ -233,7 +233,7 @@ def doublix(p):
     p.key("space")  # the AI Solver plays the game out: one announcement, at its end
     p.expect("result", "%1 Score %2", within=20.0)
     p.key("Up")
-    p.expect("refusal", "The game is over")
+    p.expect("refusal", "The game is over.")
 
 
 def nudgeboard(p):
@@ -263,7 +263,7 @@ def snake(p):
     # Left alone, the snake crawls into a wall.
     p.expect("result", "Game over: score %1", within=25.0)
     p.key("Up")
-    p.expect("refusal", "The game is over")
+    p.expect("refusal", "The game is over.")
 
 
 def chess(p):

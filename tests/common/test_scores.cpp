@@ -292,6 +292,30 @@ private slots:
         QCOMPARE(static_cast<int>(info.st_mode & 0777), mode);
     }
 
+    // A row as a screen reader says it: a sentence, the date in words; a timestamp that is not ours
+    // as it stands. The row on screen stays as it was drawn.
+    void rows_are_spoken_as_sentences_data() {
+        QTest::addColumn<RecordKind>("kind");
+        QTest::addColumn<QString>("timestamp");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("doublix") << RecordKind::Doublix << "2026-12-16 -- 18:32:07"
+                                 << "1: 3164 points, 260 moves, 16 December 2026 at 18:32";
+        QTest::newRow("snake") << RecordKind::Snake << "2024-05-01 -- 09:04:05"
+                               << "1: 3164 points, 1 May 2024 at 09:04";
+        QTest::newRow("edited by hand") << RecordKind::Snake << "<b>%1 yesterday</b>"
+                                        << "1: 3164 points, <b>%1 yesterday</b>";
+    }
+    void rows_are_spoken_as_sentences() {
+        QFETCH(RecordKind, kind);
+        QFETCH(QString, timestamp);
+        QFETCH(QString, spoken);
+        const std::vector<ScoreRecord> records = {{3164, 260, timestamp.toStdString()}};
+        common::HighScoresDialog dialog(nullptr, records, kind);
+        QCOMPARE(dialog.record_labels.size(), std::size_t(1));
+        QCOMPARE(dialog.record_labels[0]->accessibleName(), spoken);
+        QVERIFY(dialog.record_labels[0]->text().startsWith(QLatin1String("1. 3164 -- ")));
+    }
+
     void dialog_shows_records_data() {
         QTest::addColumn<RecordKind>("kind");
         QTest::addColumn<QString>("header");

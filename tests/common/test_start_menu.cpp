@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -377,6 +378,58 @@ private slots:
         QVERIFY(!stops.contains(menu.menu_button()));
         QVERIFY(!stops.contains(restart));
         QVERIFY(stops.contains(buttons_of(menu.screen()).front()));
+    }
+
+    // After Play the keyboard is the game's, not the hidden Play button's; the Menu button brings
+    // the start menu back with Play focused.
+    void play_hands_the_focus_to_the_game() {
+        Host host;
+        StartMenu menu(&host, plopline::MENU);
+        menu.build_overlay();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QPushButton* play = buttons_of(menu.screen()).front();
+        play->setFocus();
+        QTest::keyClick(play, Qt::Key_Space);
+        QVERIFY(menu.screen()->isHidden());
+        QCOMPARE(QApplication::focusWidget(), &host);
+        QTest::mouseClick(menu.menu_button(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), play);
+    }
+
+    // The dialog marks the level in force as checked, where a screen reader reports it, and gives
+    // it the focus; the marked button looks exactly as before.
+    void the_dialog_marks_the_level_in_force_data() {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("Medium") << "Medium" << true;
+        QTest::newRow("Master") << "Master" << true;
+        QTest::newRow("not offered") << "Grandmaster" << false;
+    }
+    void the_dialog_marks_the_level_in_force() {
+        QFETCH(QString, level);
+        QFETCH(bool, offered);
+        DifficultyDialog dialog(plopline::MENU);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCoreApplication::processEvents();
+        QPushButton* button = dialog.level_button(offered ? level : QStringLiteral("Medium"));
+        const QImage before = button->grab().toImage();
+        dialog.mark_level(level);
+        int checked = 0;
+        for (QPushButton* each : dialog.findChildren<QPushButton*>())
+            checked += each->isChecked() ? 1 : 0;
+        QCOMPARE(checked, offered ? 1 : 0);
+        if (!offered)
+            return;
+        QVERIFY(button->isChecked());
+        QVERIFY(button->hasFocus());
+        QVERIFY(QAccessible::queryAccessibleInterface(button)->state().checked);
+        QCOMPARE(button->grab().toImage(), before);
+        // Before and after the choice it is still one press that chooses.
+        QSignalSpy chosen(&dialog, &DifficultyDialog::difficulty_selected);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(chosen.size(), 1);
     }
 
     void toggle_hides_or_shows_and_resets() {

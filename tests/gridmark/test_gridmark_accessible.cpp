@@ -4,6 +4,7 @@
 #include "common/random.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QtTest>
 
 // What a screen reader finds in the window: the grid's cells by the numbers that place marks
@@ -57,6 +58,48 @@ private slots:
         QCOMPARE(common::board_node(&w)->text(QAccessible::Value), QStringLiteral("X in cell 9. X Wins!"));
         QCOMPARE(common::board_node(&w)->text(QAccessible::Description),
                  QStringLiteral("X on 7, 8, 9; O on 4, 5. X Wins!"));
+    }
+
+    // A mark that is not placed is refused with its reason, by key and by click alike.
+    void a_refused_mark_says_why_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("by_key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a taken cell, by key") << "X.. ... ..." << true << "Cell 7 is taken";
+        QTest::newRow("a taken cell, by click") << "O.. X.. ..." << false << "Cell 7 is taken";
+        QTest::newRow("after a win, by key") << "XXX OO. ..." << true << "The game is over.";
+        QTest::newRow("after a win, by click") << "XXX OO. ..." << false << "The game is over.";
+    }
+    void a_refused_mark_says_why() {
+        QFETCH(QString, grid);
+        QFETCH(bool, by_key);
+        QFETCH(QString, said);
+        Gridmark w;
+        start_game(w, "Local");
+        set_grid(w, grid);
+        if (by_key)
+            QTest::keyClick(&w, Qt::Key_7);
+        else
+            press_at(w, centre_of(0, 0));
+        QCOMPARE(fixtures::board_said(w), said);
+    }
+
+    // At the end the keyboard goes to Play Again, which Return and Space then press; under the
+    // start menu the grid is not reported as showing.
+    void the_end_hands_the_focus_to_play_again() {
+        Gridmark w;
+        QAccessibleInterface* board = common::board_node(&w);
+        QVERIFY(board->state().invisible);
+        start_game(w, "Local");
+        QVERIFY(!board->state().invisible);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        set_grid(w, "XX. OO. ...");
+        press_at(w, centre_of(0, 2));
+        QCOMPARE(QApplication::focusWidget(), w.reset_button());
+        QCOMPARE(w.reset_button()->text(), QStringLiteral("Play Again"));
+        QTest::keyClick(&w, Qt::Key_Return);
+        QVERIFY(!w.game().is_over());
+        QCOMPARE(w.game().moves().size(), std::size_t(0));
     }
 };
 
