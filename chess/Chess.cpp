@@ -61,6 +61,10 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
     // language, may widen the panel and push the board aside. The status wraps instead.
     for (QWidget* panel : {left_panel, right_panel})
         panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Named, so that a screen reader's review meets no blank between the board and the list.
+    central->setAccessibleName(tr("Chess"));
+    left_panel->setAccessibleName(tr("Board and buttons"));
+    right_panel->setAccessibleName(tr("Game record"));
     layout->addWidget(left_panel, LEFT_STRETCH);
     layout->addWidget(right_panel, RIGHT_STRETCH);
     setCentralWidget(central);
@@ -98,7 +102,9 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
     keys_->set_new_game_button(control_panel_->new_game_btn());
     keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
 
-    // The squares in the order they are painted, so that a listener meets them as a reader would.
+    // The squares in the order they are painted, so that a listener meets them as a reader would;
+    // the picture that holds them is named as they are.
+    board_widget_->setAccessibleName(tr("Board"));
     common::expose_board(
         board_widget_, tr("Board"),
         {[] { return 64; },

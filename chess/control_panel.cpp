@@ -28,6 +28,7 @@ ChessControlPanel::ChessControlPanel(QWidget* parent)
     undo_move_btn_->setAccessibleDescription(
         tr("Take back the last move; against the computer, your last move and its reply"));
     flip_board_btn_->setAccessibleDescription(tr("Turn the board round, to see it from the other side"));
+    setAccessibleName(tr("Game buttons"));
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(new_game_btn_);

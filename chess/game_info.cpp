@@ -1,9 +1,12 @@
 #include "chess/game_info.h"
 
 #include "chess/game_text.h"
+#include "chess/spoken_text.h"
+#include "common/accessible_board.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace chess {
@@ -77,6 +80,20 @@ const char* const MOVE_HISTORY_STYLE = "background-color: #333333;"
                                        "font-size: 18px;"
                                        "font-weight: normal;"
                                        "padding: 4px 12px 4px 12px;";
+// Each move of `position`'s game said from the position it was played in, numbered as the list
+// numbers it.
+QStringList spoken_move_list(const Position& position) {
+    Position before = position;
+    while (before.pop()) {
+    }
+    QStringList said;
+    for (const Move& move : position.move_stack()) {
+        said << QStringLiteral("%1. %2").arg(before.fullmove_number()).arg(SpokenText::move(before, move));
+        before.push(move);
+    }
+    return said;
+}
+
 } // namespace
 
 ChessGameInfo::ChessGameInfo(QWidget* parent)
@@ -113,6 +130,21 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
     auto* container_layout = new QVBoxLayout(container);
     container_layout->setContentsMargins(0, 0, 0, 0);
     container_layout->addWidget(move_history_);
+
+    // The list is read move by move: a node of its own whose items are the moves in words, where
+    // the label holds them all in one text.
+    common::expose_board(container, tr("Move History"),
+                         {[this] { return static_cast<int>(spoken_moves_.size()); },
+                          [this](int index) { return spoken_moves_.value(index); },
+                          [this](int) { return move_history_->geometry(); },
+                          [this] { return spoken_moves_.join(QStringLiteral("; ")); }});
+    // The containers are named, so that a screen reader's review meets no blank.
+    container->setAccessibleName(tr("Move History"));
+    scroll_area_->setAccessibleName(tr("Move History"));
+    scroll_area_->viewport()->setAccessibleName(tr("Move History"));
+    scroll_area_->verticalScrollBar()->setAccessibleName(tr("Scroll the move history"));
+    scroll_area_->horizontalScrollBar()->setAccessibleName(tr("Scroll the move history"));
+    setAccessibleName(tr("Status and moves"));
 
     scroll_area_->setWidgetResizable(true);
     scroll_area_->setFixedHeight(SCROLL_AREA_HEIGHT);
@@ -163,6 +195,7 @@ QString ChessGameInfo::claimed_draw_line(DrawClaim claim) {
 
 void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const PanelView& view) {
     move_list_ = numbered_move_list(position);
+    spoken_moves_ = spoken_move_list(position);
     if (view.marked_move) {
         show_marked_list(position, *view.marked_move);
     } else {

@@ -68,6 +68,9 @@ public:
     const QLabel* move_history() const { return move_history_; }
     // One entry per move number, such as "1. e4 e5".
     const std::vector<std::string>& move_list() const { return move_list_; }
+    // Each move played in words, oldest first ("1. White: pawn e2 to e4"): the items a screen
+    // reader steps through in the list's node.
+    const QStringList& spoken_moves() const { return spoken_moves_; }
     // The box under the list that moves are typed into; hidden until it is opened.
     const ChessMoveBox* move_box() const { return move_box_; }
     ChessMoveBox* move_box() { return move_box_; }
@@ -90,6 +93,7 @@ private:
     QLabel* move_history_;
     ChessMoveBox* move_box_;
     std::vector<std::string> move_list_;
+    QStringList spoken_moves_;
     int status_lines_ = 1;
 };
 

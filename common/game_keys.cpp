@@ -36,6 +36,7 @@ public:
         setAttribute(Qt::WA_StyledBackground);
         setObjectName(QStringLiteral("key_list"));
         setStyleSheet(HELP_STYLE);
+        setAccessibleName(title);
 
         auto* outer = new QVBoxLayout(this);
         outer->addStretch();

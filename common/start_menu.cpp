@@ -179,6 +179,8 @@ void StartMenu::build_overlay() {
     screen_->setGeometry(0, 0, W_WIDTH, W_HEIGHT);
     screen_->setStyleSheet(QString::fromLatin1(OVERLAY_STYLE));
     screen_->installEventFilter(new SwallowPresses(screen_));
+    // Named, so that a screen reader's review meets no blank around the menu's buttons.
+    screen_->setAccessibleName(tr("Start menu"));
 
     auto* layout = new QVBoxLayout(screen_);
     layout->setSpacing(MENU_SPACING);

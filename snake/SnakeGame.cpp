@@ -85,6 +85,8 @@ SnakeGame::SnakeGame(QWidget* parent)
     // Without a frame the viewport is exactly the scene, so no cell at the border is cut off.
     setFrameShape(QFrame::NoFrame);
     setFixedSize(snake::SCENE_WIDTH, snake::SCENE_HEIGHT);
+    // The view's drawing area, named so that a screen reader's review meets no blank.
+    viewport()->setAccessibleName(tr("Snake field"));
 
     show_new_game();
 

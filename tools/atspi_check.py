@@ -78,6 +78,16 @@ def main(argv):
     return 1 if blanks else 0
 
 
+def path_of(node):
+    """Where a node is: its ancestors' roles and names, the window first."""
+    steps = []
+    parent = node.parent
+    while parent is not None and parent.getRole() != pyatspi.ROLE_APPLICATION and len(steps) < 8:
+        steps.append(f"{parent.getRoleName()} \"{parent.name}\"" if parent.name else parent.getRoleName())
+        parent = parent.parent
+    return " > ".join(reversed(steps)) or "?"
+
+
 def unnamed_blanks(app):
     """The fillers and scroll bars on show that have no name, each with its parent's name."""
     found = []
@@ -88,8 +98,7 @@ def unnamed_blanks(app):
                 continue
             if not node.getState().contains(pyatspi.STATE_SHOWING):
                 continue
-            parent = node.parent
-            found.append((node.getRoleName(), f"{parent.getRoleName()} \"{parent.name}\"" if parent else "?"))
+            found.append((node.getRoleName(), path_of(node)))
         except Exception:
             continue
     return found

@@ -104,6 +104,26 @@ private slots:
         QTRY_COMPARE(said(window), QString("Hint: White: knight g1 to h3, +0.4"));
     }
 
+    // The move list is read move by move, each in words with its number, in a node of its own;
+    // taking back takes the item away.
+    void the_move_list_reads_move_by_move() {
+        shown = exposed_window(FAKE_ENGINE);
+        QVERIFY(shown);
+        ChessMainWindow& window = *shown;
+        play_moves(window, {"e2e4", "g8f6", "d2d4"});
+        auto* list = const_cast<QWidget*>(window.game_info()->scroll_area()->widget());
+        QAccessibleInterface* node = common::board_node(list);
+        QVERIFY(node != nullptr);
+        QCOMPARE(node->text(QAccessible::Name), QString("Move History"));
+        QStringList items;
+        for (int i = 0; i < node->childCount(); ++i)
+            items << node->child(i)->text(QAccessible::Name);
+        QCOMPARE(items, (QStringList{"1. White: pawn e2 to e4", "1. Black: knight g8 to f6",
+                                     "2. White: pawn d2 to d4"}));
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(node->childCount(), 2);
+    }
+
     // Each kind of move in words.
     void moves_are_worded_data() {
         QTest::addColumn<QString>("fen");
