@@ -288,6 +288,11 @@ void announce(QWidget* widget, const QString& text) {
     data->send_changes();
 }
 
+void board_changed(QWidget* widget) {
+    if (BoardData* data = data_of(widget))
+        data->send_changes();
+}
+
 QAccessibleInterface* board_node(QWidget* widget) {
     BoardData* data = data_of(widget);
     return data != nullptr ? data->node() : nullptr;

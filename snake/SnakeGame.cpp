@@ -248,6 +248,8 @@ void SnakeGame::game_loop() {
     for (int i = 0; i < step.tail_removed; ++i)
         delete snake_.takeLast();
     add_head_segment(step.head);
+    // A screen reader that holds the head's place from before reads the new one.
+    common::board_changed(this);
     // Said last, once the field shows the new head and the next apple: a listener who asks where
     // they are on hearing it hears the new places.
     if (step.eaten)

@@ -253,9 +253,71 @@ def nudgeboard(p):
     p.expect("refusal", "No tile can slide %1")
 
 
+def field_places(program):
+    """(head, apple) as (row, column), read from Snake's field node the way a screen reader reads
+    it; None where it cannot be read."""
+    try:
+        import pyatspi
+    except ImportError:
+        return None
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != program:
+            continue
+        stack = [app]
+        while stack:
+            node = stack.pop()
+            try:
+                if node.getRole() == pyatspi.ROLE_LIST and node.childCount >= 2:
+                    places = []
+                    for i in range(2):
+                        child = node.getChildAtIndex(i)
+                        child.clearCache()
+                        numbers = [int(n) for n in re.findall(r"\d+", child.name)]
+                        places.append(tuple(numbers[-2:]))
+                    return tuple(places)
+                stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+            except Exception:
+                continue
+    return None
+
+
+def steer_to_apple(p, program, seconds):
+    """Turns the snake toward the apple as it crawls, from what the field node says, until an
+    apple is eaten or `seconds` pass; the snake starts heading right."""
+    heading = "Right"
+    eaten = "|".join(p.cat.pattern(t) for t in ("Apple eaten: score %1", "Silver apple eaten: score %1",
+                                                 "Golden apple eaten: score %1",
+                                                 "Poison apple eaten: length %1, score %2"))
+    start = len(p.orca.heard)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not p.heard_since(start, eaten):
+        places = field_places(program)
+        if places is None:
+            time.sleep(0.05)
+            continue
+        (row, col), (apple_row, apple_col) = places
+        if row != apple_row:
+            want = "Down" if apple_row > row else "Up"
+            if {want, heading} == {"Up", "Down"}:
+                want = "Left" if col > 1 else "Right"
+        else:
+            want = "Right" if apple_col > col else "Left"
+            if {want, heading} == {"Left", "Right"}:
+                want = "Down" if row < 6 else "Up"
+        if want != heading:
+            xdo("key", want)
+            heading = want
+        time.sleep(0.04)
+    p.mark = start
+
+
 def snake(p):
     p.key("Left")  # the snake sets off to the right: it cannot turn back into itself
     p.expect("refusal", "The snake cannot turn back")
+    steer_to_apple(p, "Snake", 15.0)
+    p.expect_any("apple", ["Apple eaten: score %1", "Silver apple eaten: score %1",
+                           "Golden apple eaten: score %1", "Poison apple eaten: length %1, score %2"],
+                 within=0)
     p.key("p")
     p.expect("pause", "Paused")
     p.key("p")
@@ -333,8 +395,17 @@ def play(bin_dir, cat, orca, game, language, work):
     player = Player(orca, cat, language, proc.pid)
     try:
         # Orca names the window once it has it: from then on it hears the game.
-        if orca.wait_for(r"\bframe\b", start, 20.0) is None:
+        heard = orca.wait_for(r"\bframe\b", start, 10.0)
+        if heard is None:
+            # A busy machine may leave the new window without the focus: it is given it, as a
+            # player would click it.
+            for window in run("xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)).stdout.split():
+                xdo("windowactivate", window)
+            heard = orca.wait_for(r"\bframe\b", start, 20.0)
+        if heard is None:
             print(f"  [{language}] NOT HEARD: the window of {game}", flush=True)
+            for stamp, line in orca.heard[start:]:
+                print(f"    heard: {stamp} '{line}'")
             return 1
         time.sleep(0.5)
         GAMES[game](player)
