@@ -388,6 +388,49 @@ private slots:
         QCOMPARE(window->game().board()[5][3], RED);
     }
 
+    // A drop that is refused says why, by key and by click alike, so that a listener does not wait
+    // for a disc; M brings the start menu back, as its button does.
+    void a_refused_drop_says_why_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("said");
+        const QString full = "..R..../..Y..../..R..../..Y..../..R..../..Y....";
+        QTest::newRow("a full column, by key") << full << "3" << false << "Column 3 is full";
+        QTest::newRow("a full column, by click") << full << "" << true << "Column 3 is full";
+        QTest::newRow("after a win, by key") << RED_WINS_AT_4 << "4 land 1" << false << "The game is over.";
+        QTest::newRow("after a win, by click") << RED_WINS_AT_4 << "4 land" << true << "The game is over.";
+    }
+    void a_refused_drop_says_why() {
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(bool, click);
+        QFETCH(QString, said);
+        auto window = playing();
+        window->start_from(Game(grid(qPrintable(start)), RED));
+        play_keys(*window, keys);
+        if (click)
+            press_at(*window, QPoint(column_x(2), 300));
+        QVERIFY(!window->animating());
+        QCOMPARE(fixtures::board_said(*window), said);
+    }
+
+    // At the end the keyboard goes to Restart, which Return then presses; M opens the start menu.
+    void the_end_hands_the_focus_to_restart() {
+        auto window = playing();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->start_from(Game(grid(RED_WINS_AT_4), RED));
+        play_keys(*window, "4 land");
+        QVERIFY(window->game().is_over());
+        QCOMPARE(QApplication::focusWidget(), window->restart_button());
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QVERIFY(!window->game().is_over());
+        QCOMPARE(window->game().board().get_move_count(), 0);
+        QTest::keyClick(window.get(), Qt::Key_M);
+        QVERIFY(!window->menu()->screen()->isHidden());
+    }
+
     // The fall runs on its own timer: left alone, a disc lands and the turn passes.
     void a_disc_falls_by_itself() {
         auto window = playing();
