@@ -196,6 +196,8 @@ QString ChessGameInfo::claimed_draw_line(DrawClaim claim) {
 void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const PanelView& view) {
     move_list_ = numbered_move_list(position);
     spoken_moves_ = spoken_move_list(position);
+    // A screen reader that holds the list from before reads the new one.
+    common::board_changed(scroll_area_->widget());
     if (view.marked_move) {
         show_marked_list(position, *view.marked_move);
     } else {

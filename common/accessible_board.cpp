@@ -57,6 +57,7 @@ private:
     QString announcement_;
     QStringList sent_names_;
     QString sent_description_;
+    bool sent_covered_ = false;
     QAccessible::Id node_id_ = 0;
     std::vector<QAccessible::Id> cell_ids_;
 };
@@ -213,6 +214,13 @@ void BoardData::send_changes() {
     }
     while (sent_names_.size() > n)
         sent_names_.removeLast();
+    if (covered() != sent_covered_) {
+        sent_covered_ = covered();
+        QAccessible::State state;
+        state.invisible = true;
+        QAccessibleStateChangeEvent changed(node(), state);
+        QAccessible::updateAccessibility(&changed);
+    }
     const QString description = cells_.describe ? cells_.describe() : QString();
     if (description != sent_description_) {
         sent_description_ = description;

@@ -42,8 +42,9 @@ void expose_board(QWidget* widget, const QString& name, BoardCells cells);
 // Does nothing for a widget without a board node.
 void announce(QWidget* widget, const QString& text);
 
-// Tells screen readers that the board changed without a word said (Snake's crawl): the names that
-// changed and the description send their change events. Does nothing for a widget without a board.
+// Tells screen readers that the board changed without a word said (Snake's crawl, a start menu
+// that came or went): the names that changed, the description and whether it shows send their
+// change events. Does nothing for a widget without a board.
 void board_changed(QWidget* widget);
 
 // The board node of `widget`, or null: for tests and tools that read it as a listener would.

@@ -1,5 +1,6 @@
 #include "start_menu.h"
 
+#include "accessible_board.h"
 #include "caption_width.h"
 #include "game_button.h"
 #include "window.h"
@@ -244,6 +245,7 @@ void StartMenu::toggle() {
             note_->hide();
         screen_->hide();
         cover_game(false);
+        common::board_changed(game_);
         // The keyboard leaves the hidden Play button for the game, where a listener hears the
         // window rather than a button nobody sees.
         game_->setFocus();
@@ -251,6 +253,7 @@ void StartMenu::toggle() {
     }
     screen_->show();
     cover_game(true);
+    common::board_changed(game_);
     play_button_->setFocus();
     emit reset_requested();
 }

@@ -174,7 +174,10 @@ class Player:
 
 
 def gridmark(p):
-    p.key("space")  # Play, at the level in force (Medium: the computer answers)
+    p.key("F1")  # the key list is read out as it opens
+    p.expect("key list", "Gridmark keys")
+    p.key("F1")
+    p.key("Return")  # presses the focused Play, at the level in force (Medium: the computer answers)
     p.key("5")
     p.expect("move", "X in cell %1", a1=5)
     p.expect("reply", "O in cell %1")
@@ -191,6 +194,7 @@ def gridmark(p):
         time.sleep(0.9)
     p.mark = start
     p.expect_any("result", ["X Wins!", "O Wins!", "It's a Draw!"], within=0.5)
+    p.expect("focus at the end", "Play Again", within=0)
     p.key("ctrl+z")
     p.expect("taken back", "Mark taken back. %1")
 
@@ -234,6 +238,9 @@ def doublix(p):
     p.expect("result", "%1 Score %2", within=20.0)
     p.key("Up")
     p.expect("refusal", "The game is over.")
+    p.key("r")  # the High Scores, with the game just ended among them
+    p.expect("high scores", "Top 10 Scores")
+    p.key("Escape")
 
 
 def nudgeboard(p):
