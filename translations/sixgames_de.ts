@@ -163,6 +163,10 @@
         <source>Game resumed. %1</source>
         <translation>Spiel fortgesetzt. %1</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
 </context>
 <context>
     <name>Gridmark</name>
@@ -285,6 +289,10 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Spiel fortgesetzt. %1</translation>
+    </message>
+    <message>
+        <source>Cell %1 is taken</source>
+        <translation>Feld %1 ist schon belegt</translation>
     </message>
 </context>
 <context>
@@ -439,6 +447,10 @@
         <source>Game resumed. %1</source>
         <translation>Spiel fortgesetzt. %1</translation>
     </message>
+    <message>
+        <source>No tile can slide %1</source>
+        <translation>Kein Stein lässt sich %1 schieben</translation>
+    </message>
 </context>
 <context>
     <name>Plopline</name>
@@ -586,6 +598,10 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Spiel fortgesetzt. %1</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>Spalte %1 ist voll</translation>
     </message>
 </context>
 <context>
@@ -746,6 +762,14 @@
         <source>Close the game</source>
         <translation>Das Spiel schließen</translation>
     </message>
+    <message>
+        <source>Snake field</source>
+        <translation>Spielfeld der Schlange</translation>
+    </message>
+    <message>
+        <source>The snake cannot turn back</source>
+        <translation>Die Schlange kann nicht umkehren</translation>
+    </message>
 </context>
 <context>
     <name>chess::ChessControlPanel</name>
@@ -772,6 +796,10 @@
     <message>
         <source>Turn the board round, to see it from the other side</source>
         <translation>Das Brett drehen, um es von der anderen Seite zu sehen</translation>
+    </message>
+    <message>
+        <source>Game buttons</source>
+        <translation>Spielknöpfe</translation>
     </message>
 </context>
 <context>
@@ -831,6 +859,18 @@
     <message>
         <source>(strength %1 of %2)</source>
         <translation>(Spielstärke %1 von %2)</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Scroll the move history</source>
+        <translation>In der Zugliste blättern</translation>
+    </message>
+    <message>
+        <source>Status and moves</source>
+        <translation>Stand und Züge</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1182,14 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Spiel fortgesetzt. %1</translation>
+    </message>
+    <message>
+        <source>Board and buttons</source>
+        <translation>Brett und Knöpfe</translation>
+    </message>
+    <message>
+        <source>Game record</source>
+        <translation>Partieverlauf</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1572,13 @@
     </message>
 </context>
 <context>
+    <name>common::Announcer</name>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+</context>
+<context>
     <name>common::DifficultyDialog</name>
     <message>
         <source>Local</source>
@@ -1597,6 +1652,10 @@
         <source>resume the game left unfinished</source>
         <translation>das unbeendet verlassene Spiel fortsetzen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>common::HighScoresDialog</name>
@@ -1619,6 +1678,24 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a record&apos;s date is said, in Qt&apos;s date format: d the day, MMMM the month&apos;s name, yyyy the year</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A record&apos;s date and time of day, as said</extracomment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 moves, %4</source>
+        <translation>%1: %2 Punkte, %3 Züge, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3</source>
+        <translation>%1: %2 Punkte, %3</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1758,10 @@
     <message>
         <source>Close the game</source>
         <translation>Das Spiel schließen</translation>
+    </message>
+    <message>
+        <source>Start menu</source>
+        <translation>Startmenü</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,10 @@
         <source>Game resumed. %1</source>
         <translation>Partida reanudada. %1</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
 </context>
 <context>
     <name>Gridmark</name>
@@ -285,6 +289,10 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Partida reanudada. %1</translation>
+    </message>
+    <message>
+        <source>Cell %1 is taken</source>
+        <translation>La casilla %1 ya está ocupada</translation>
     </message>
 </context>
 <context>
@@ -439,6 +447,10 @@
         <source>Game resumed. %1</source>
         <translation>Partida reanudada. %1</translation>
     </message>
+    <message>
+        <source>No tile can slide %1</source>
+        <translation>Ninguna ficha puede moverse %1</translation>
+    </message>
 </context>
 <context>
     <name>Plopline</name>
@@ -586,6 +598,10 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Partida reanudada. %1</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>La columna %1 está llena</translation>
     </message>
 </context>
 <context>
@@ -746,6 +762,14 @@
         <source>Close the game</source>
         <translation>Cerrar el juego</translation>
     </message>
+    <message>
+        <source>Snake field</source>
+        <translation>Campo de la serpiente</translation>
+    </message>
+    <message>
+        <source>The snake cannot turn back</source>
+        <translation>La serpiente no puede dar media vuelta</translation>
+    </message>
 </context>
 <context>
     <name>chess::ChessControlPanel</name>
@@ -772,6 +796,10 @@
     <message>
         <source>Turn the board round, to see it from the other side</source>
         <translation>Girar el tablero para verlo desde el otro lado</translation>
+    </message>
+    <message>
+        <source>Game buttons</source>
+        <translation>Botones de la partida</translation>
     </message>
 </context>
 <context>
@@ -831,6 +859,18 @@
     <message>
         <source>(strength %1 of %2)</source>
         <translation>(nivel %1 de %2)</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Scroll the move history</source>
+        <translation>Desplazar el historial de jugadas</translation>
+    </message>
+    <message>
+        <source>Status and moves</source>
+        <translation>Estado y jugadas</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1182,14 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Partida reanudada. %1</translation>
+    </message>
+    <message>
+        <source>Board and buttons</source>
+        <translation>Tablero y botones</translation>
+    </message>
+    <message>
+        <source>Game record</source>
+        <translation>Registro de la partida</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1572,13 @@
     </message>
 </context>
 <context>
+    <name>common::Announcer</name>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+</context>
+<context>
     <name>common::DifficultyDialog</name>
     <message>
         <source>Local</source>
@@ -1597,6 +1652,10 @@
         <source>resume the game left unfinished</source>
         <translation>reanudar la partida que quedó sin terminar</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>common::HighScoresDialog</name>
@@ -1619,6 +1678,24 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a record&apos;s date is said, in Qt&apos;s date format: d the day, MMMM the month&apos;s name, yyyy the year</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A record&apos;s date and time of day, as said</extracomment>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 moves, %4</source>
+        <translation>%1: %2 puntos, %3 movimientos, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3</source>
+        <translation>%1: %2 puntos, %3</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1758,10 @@
     <message>
         <source>Close the game</source>
         <translation>Cerrar el juego</translation>
+    </message>
+    <message>
+        <source>Start menu</source>
+        <translation>Menú de inicio</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,10 @@
         <source>Game resumed. %1</source>
         <translation>Partie reprise. %1</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
 </context>
 <context>
     <name>Gridmark</name>
@@ -285,6 +289,10 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Partie reprise. %1</translation>
+    </message>
+    <message>
+        <source>Cell %1 is taken</source>
+        <translation>La case %1 est déjà prise</translation>
     </message>
 </context>
 <context>
@@ -439,6 +447,10 @@
         <source>Game resumed. %1</source>
         <translation>Partie reprise. %1</translation>
     </message>
+    <message>
+        <source>No tile can slide %1</source>
+        <translation>Aucune pièce ne peut glisser %1</translation>
+    </message>
 </context>
 <context>
     <name>Plopline</name>
@@ -586,6 +598,10 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Partie reprise. %1</translation>
+    </message>
+    <message>
+        <source>Column %1 is full</source>
+        <translation>La colonne %1 est pleine</translation>
     </message>
 </context>
 <context>
@@ -746,6 +762,14 @@
         <source>Close the game</source>
         <translation>Fermer le jeu</translation>
     </message>
+    <message>
+        <source>Snake field</source>
+        <translation>Terrain du serpent</translation>
+    </message>
+    <message>
+        <source>The snake cannot turn back</source>
+        <translation>Le serpent ne peut pas faire demi-tour</translation>
+    </message>
 </context>
 <context>
     <name>chess::ChessControlPanel</name>
@@ -772,6 +796,10 @@
     <message>
         <source>Turn the board round, to see it from the other side</source>
         <translation>Retourner l’échiquier pour le voir de l’autre côté</translation>
+    </message>
+    <message>
+        <source>Game buttons</source>
+        <translation>Boutons de la partie</translation>
     </message>
 </context>
 <context>
@@ -831,6 +859,18 @@
     <message>
         <source>(strength %1 of %2)</source>
         <translation>(niveau %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>Move History</source>
+        <translation>Coups joués</translation>
+    </message>
+    <message>
+        <source>Scroll the move history</source>
+        <translation>Faire défiler l’historique des coups</translation>
+    </message>
+    <message>
+        <source>Status and moves</source>
+        <translation>État et coups</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1182,14 @@
     <message>
         <source>Game resumed. %1</source>
         <translation>Partie reprise. %1</translation>
+    </message>
+    <message>
+        <source>Board and buttons</source>
+        <translation>Échiquier et boutons</translation>
+    </message>
+    <message>
+        <source>Game record</source>
+        <translation>Relevé de la partie</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1572,13 @@
     </message>
 </context>
 <context>
+    <name>common::Announcer</name>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+</context>
+<context>
     <name>common::DifficultyDialog</name>
     <message>
         <source>Local</source>
@@ -1597,6 +1652,10 @@
         <source>resume the game left unfinished</source>
         <translation>reprendre la partie laissée inachevée</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>common::HighScoresDialog</name>
@@ -1619,6 +1678,24 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How a record&apos;s date is said, in Qt&apos;s date format: d the day, MMMM the month&apos;s name, yyyy the year</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A record&apos;s date and time of day, as said</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 moves, %4</source>
+        <translation>%1 : %2 points, %3 coups, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3</source>
+        <translation>%1 : %2 points, %3</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1758,10 @@
     <message>
         <source>Close the game</source>
         <translation>Fermer le jeu</translation>
+    </message>
+    <message>
+        <source>Start menu</source>
+        <translation>Menu de départ</translation>
     </message>
 </context>
 </TS>
