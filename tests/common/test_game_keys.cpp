@@ -241,137 +241,137 @@ private slots:
         window.show();
         window.close();
         QCOMPARE(keeps, 2);
+    }
 
-        // Return and Enter press the focused button as Space does, where the game's handler leaves them;
-        // a key the handler uses, or a button out of reach, is not pressed.
-        void return_presses_the_focused_button_data() {
-            QTest::addColumn<int>("key");
-            QTest::addColumn<bool>("handled");
-            QTest::addColumn<bool>("visible");
-            QTest::addColumn<int>("clicks");
-            QTest::newRow("Return") << int(Qt::Key_Return) << false << true << 1;
-            QTest::newRow("Enter") << int(Qt::Key_Enter) << false << true << 1;
-            QTest::newRow("the game uses Return") << int(Qt::Key_Return) << true << true << 0;
-            QTest::newRow("a hidden button") << int(Qt::Key_Return) << false << false << 0;
-            QTest::newRow("another key") << int(Qt::Key_A) << false << true << 0;
-        }
-        void return_presses_the_focused_button() {
-            QFETCH(int, key);
-            QFETCH(bool, handled);
-            QFETCH(bool, visible);
-            QFETCH(int, clicks);
-            Window window;
-            common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) { return handled; });
-            window.show();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
-            window.other->setFocus();
-            window.other->setVisible(visible);
-            QSignalSpy clicked(window.other, &QPushButton::clicked);
-            QTest::keyClick(&window, Qt::Key(key));
-            QCOMPARE(clicked.count(), clicks);
-        }
+    // Return and Enter press the focused button as Space does, where the game's handler leaves them;
+    // a key the handler uses, or a button out of reach, is not pressed.
+    void return_presses_the_focused_button_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << true << 1;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << false << true << 1;
+        QTest::newRow("the game uses Return") << int(Qt::Key_Return) << true << true << 0;
+        QTest::newRow("a hidden button") << int(Qt::Key_Return) << false << false << 0;
+        QTest::newRow("another key") << int(Qt::Key_A) << false << true << 0;
+    }
+    void return_presses_the_focused_button() {
+        QFETCH(int, key);
+        QFETCH(bool, handled);
+        QFETCH(bool, visible);
+        QFETCH(int, clicks);
+        Window window;
+        common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) { return handled; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.other->setFocus();
+        window.other->setVisible(visible);
+        QSignalSpy clicked(window.other, &QPushButton::clicked);
+        QTest::keyClick(&window, Qt::Key(key));
+        QCOMPARE(clicked.count(), clicks);
+    }
 
-        // Under a cover (the start menu) its focused button takes Return, and the game's keys stay away.
-        void return_presses_a_covering_button() {
-            Window window;
-            int seen = 0;
-            common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
-                ++seen;
-                return true;
-            });
-            keys.set_covered([] { return true; });
-            window.show();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
-            window.new_game->setFocus();
-            QSignalSpy clicked(window.new_game, &QPushButton::clicked);
-            QTest::keyClick(&window, Qt::Key_Return);
-            QCOMPARE(clicked.count(), 1);
-            QCOMPARE(seen, 0);
-        }
+    // Under a cover (the start menu) its focused button takes Return, and the game's keys stay away.
+    void return_presses_a_covering_button() {
+        Window window;
+        int seen = 0;
+        common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
+            ++seen;
+            return true;
+        });
+        keys.set_covered([] { return true; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.new_game->setFocus();
+        QSignalSpy clicked(window.new_game, &QPushButton::clicked);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(seen, 0);
+    }
 
-        // M opens the start menu (its Menu button) and R the High Scores, each while it can be clicked;
-        // without such a button the letter is the game's.
-        void letters_click_the_menu_and_the_scores_data() {
-            QTest::addColumn<int>("key");
-            QTest::addColumn<bool>("visible");
-            QTest::addColumn<int>("clicks");
-            QTest::addColumn<int>("seen");
-            QTest::newRow("M") << int(Qt::Key_M) << true << 1 << 0;
-            QTest::newRow("M, the Menu button hidden") << int(Qt::Key_M) << false << 0 << 0;
-            QTest::newRow("R") << int(Qt::Key_R) << true << 1 << 0;
-            QTest::newRow("R, the High Scores hidden") << int(Qt::Key_R) << false << 0 << 0;
-        }
-        void letters_click_the_menu_and_the_scores() {
-            QFETCH(int, key);
-            QFETCH(bool, visible);
-            QFETCH(int, clicks);
-            QFETCH(int, seen);
-            Window window;
-            int handled = 0;
-            common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
-                ++handled;
-                return true;
-            });
-            QPushButton* button = key == Qt::Key_M ? window.new_game : window.other;
-            key == Qt::Key_M ? keys.set_menu_button(button) : keys.set_high_scores_button(button);
-            window.show();
-            button->setVisible(visible);
-            QSignalSpy clicked(button, &QPushButton::clicked);
-            QTest::keyClick(&window, Qt::Key(key));
-            QCOMPARE(clicked.count(), clicks);
-            QCOMPARE(handled, seen);
+    // M opens the start menu (its Menu button) and R the High Scores, each while it can be clicked;
+    // without such a button the letter is the game's.
+    void letters_click_the_menu_and_the_scores_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("seen");
+        QTest::newRow("M") << int(Qt::Key_M) << true << 1 << 0;
+        QTest::newRow("M, the Menu button hidden") << int(Qt::Key_M) << false << 0 << 0;
+        QTest::newRow("R") << int(Qt::Key_R) << true << 1 << 0;
+        QTest::newRow("R, the High Scores hidden") << int(Qt::Key_R) << false << 0 << 0;
+    }
+    void letters_click_the_menu_and_the_scores() {
+        QFETCH(int, key);
+        QFETCH(bool, visible);
+        QFETCH(int, clicks);
+        QFETCH(int, seen);
+        Window window;
+        int handled = 0;
+        common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
+            ++handled;
+            return true;
+        });
+        QPushButton* button = key == Qt::Key_M ? window.new_game : window.other;
+        key == Qt::Key_M ? keys.set_menu_button(button) : keys.set_high_scores_button(button);
+        window.show();
+        button->setVisible(visible);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(&window, Qt::Key(key));
+        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(handled, seen);
 
-            // Without the button the letter reaches the game.
-            Window plain;
-            int plain_handled = 0;
-            common::GameKeys plain_keys(&plain, "Keys", {}, "new game", [&](QKeyEvent&) {
-                ++plain_handled;
-                return true;
-            });
-            plain.show();
-            QTest::keyClick(&plain, Qt::Key(key));
-            QCOMPARE(plain_handled, 1);
-        }
+        // Without the button the letter reaches the game.
+        Window plain;
+        int plain_handled = 0;
+        common::GameKeys plain_keys(&plain, "Keys", {}, "new game", [&](QKeyEvent&) {
+            ++plain_handled;
+            return true;
+        });
+        plain.show();
+        QTest::keyClick(&plain, Qt::Key(key));
+        QCOMPARE(plain_handled, 1);
+    }
 
-        // The list is said as it opens: the title, then each line's keys and what they do.
-        void the_list_is_spoken_when_it_opens() {
-            Window window;
-            common::GameKeys keys(&window, "Plopline keys", {{"Left Right", "move the disc"}}, "new game");
-            window.show();
-            QTest::keyClick(&window, Qt::Key_F1);
-            const QString said = common::Announcer::of(&window)->spoken();
-            QVERIFY2(
-                said.startsWith(QLatin1String("Plopline keys. Left Right: move the disc. Ctrl+N: new game")),
-                qPrintable(said));
-            QVERIFY(said.endsWith(QLatin1String("F1: show or hide this list")));
-        }
+    // The list is said as it opens: the title, then each line's keys and what they do.
+    void the_list_is_spoken_when_it_opens() {
+        Window window;
+        common::GameKeys keys(&window, "Plopline keys", {{"Left Right", "move the disc"}}, "new game");
+        window.show();
+        QTest::keyClick(&window, Qt::Key_F1);
+        const QString said = common::Announcer::of(&window)->spoken();
+        QVERIFY2(said.startsWith(QLatin1String("Plopline keys. Left Right: move the disc. Ctrl+N: new game")),
+                 qPrintable(said));
+        QVERIFY(said.endsWith(QLatin1String("F1: show or hide this list")));
+    }
 
-        void ctrl_q_closes_the_window() {
-            Window window;
-            common::GameKeys keys(&window, "Keys", {}, "new game");
-            window.show();
-            QVERIFY(window.isVisible());
-            QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
-            QVERIFY(!window.isVisible());
-        }
+    void ctrl_q_closes_the_window() {
+        Window window;
+        common::GameKeys keys(&window, "Keys", {}, "new game");
+        window.show();
+        QVERIFY(window.isVisible());
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window.isVisible());
+    }
 
-        void another_windows_keys_are_left_alone() {
-            Window window;
-            Window dialog;
-            int seen = 0;
-            common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
-                ++seen;
-                return true;
-            });
-            window.show();
-            dialog.show();
-            QTest::keyClick(&dialog, Qt::Key_Space);
-            QTest::keyClick(&dialog, Qt::Key_F1);
-            QCOMPARE(seen, 0);
-            QVERIFY(!keys.help_shown());
-            QCOMPARE(dialog.own_keys, (std::vector<int>{Qt::Key_Space, Qt::Key_F1}));
-        }
-    };
+    void another_windows_keys_are_left_alone() {
+        Window window;
+        Window dialog;
+        int seen = 0;
+        common::GameKeys keys(&window, "Keys", {}, "new game", [&](QKeyEvent&) {
+            ++seen;
+            return true;
+        });
+        window.show();
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Space);
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        QCOMPARE(seen, 0);
+        QVERIFY(!keys.help_shown());
+        QCOMPARE(dialog.own_keys, (std::vector<int>{Qt::Key_Space, Qt::Key_F1}));
+    }
+};
 
-    QTEST_MAIN(TestGameKeys)
+QTEST_MAIN(TestGameKeys)
 #include "test_game_keys.moc"
