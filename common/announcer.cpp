@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace common {
@@ -29,6 +31,34 @@ void install_factory() {
     (void)installed;
 }
 
+// A reader that is still taking in a move of the focus (a game's end handing it to Play Again) may
+// drop a notification that arrives with it: one said meanwhile waits until the focus has settled.
+constexpr int FOCUS_SETTLES_MS = 250;
+
+// When the focus last moved from one widget to another; a window coming to the front, with nothing
+// focused before, is not a move the reader must finish first.
+QElapsedTimer& last_focus_move() {
+    static QElapsedTimer timer;
+    static const bool watching = [] {
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QApplication::focusChanged, app, [](QWidget* old, QWidget* now) {
+                if (old != nullptr && now != nullptr)
+                    timer.start();
+            });
+        return true;
+    }();
+    (void)watching;
+    return timer;
+}
+
+// How long a notification must still wait for the focus to settle; 0 when it need not.
+int until_focus_settles() {
+    const QElapsedTimer& moved = last_focus_move();
+    if (!moved.isValid() || moved.elapsed() >= FOCUS_SETTLES_MS)
+        return 0;
+    return FOCUS_SETTLES_MS - static_cast<int>(moved.elapsed());
+}
+
 } // namespace
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
@@ -48,6 +78,7 @@ Announcer* Announcer::of(QWidget* widget) {
         if (found->window() == window)
             return found;
     install_factory();
+    last_focus_move();
     return new Announcer(window);
 }
 
@@ -63,6 +94,12 @@ void Announcer::say(const QString& text) {
 void Announcer::speak_pending() {
     if (pending_.isEmpty())
         return;
+    // The focus moved in the same turn (a game's end handing it to Play Again): the reader hears
+    // that first, and this once it has.
+    if (const int wait = until_focus_settles(); wait > 0) {
+        QTimer::singleShot(wait, this, &Announcer::speak_pending);
+        return;
+    }
     pending_.clear();
     // Hidden first, so that the same words said again are a new showing; the name is given while
     // hidden, and its change is sent, so that a reader's cache reads the new text, not the last.
