@@ -20,8 +20,12 @@ QStringList catalogue_folders() {
             bin + QStringLiteral("/../translations")};
 }
 
-// The language whose catalogue is installed, "en" while none is.
-const char* language_in_force = "en";
+// The language whose catalogue is installed, "en" while none is: a copy, since the code given may
+// not outlive the call.
+QString& language_in_force() {
+    static QString code = QStringLiteral("en");
+    return code;
+}
 
 } // namespace
 
@@ -65,7 +69,7 @@ std::vector<QTranslator*> load_language(QCoreApplication& app, const char* code)
     } else {
         delete qt;
     }
-    language_in_force = code;
+    language_in_force() = QString::fromLatin1(code);
     // Every language we ship reads left to right; a catalogue must never turn the windows over.
     if (qobject_cast<QGuiApplication*>(&app))
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
@@ -78,11 +82,11 @@ void unload_language(std::vector<QTranslator*>& translators) {
         delete translator;
     }
     translators.clear();
-    language_in_force = "en";
+    language_in_force() = QStringLiteral("en");
 }
 
 QLocale language_locale() {
-    QLocale locale(QString::fromLatin1(language_in_force));
+    QLocale locale(language_in_force());
     // A number in a sentence is read as one: "1234,5", not "1.234,5".
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
