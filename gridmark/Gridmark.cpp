@@ -196,6 +196,9 @@ std::optional<Cell> Gridmark::cell_at(QPointF pos) {
 }
 
 void Gridmark::start_from(const gridmark::Game& game) {
+    // Replies on their way answer the game being left: the new game's first comes after its own
+    // full delay.
+    replies_.invalidate_all();
     game_ = game;
     // A new game looks as it always has until an arrow is pressed again.
     key_cursor_.reset();
@@ -231,8 +234,6 @@ void Gridmark::resume_game() {
         }
         return;
     }
-    // Replies on their way answer the game being left.
-    replies_.invalidate_all();
     const std::string_view level = gridmark::level_name(kept->level);
     menu_->resume_at(QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
     start_from(kept->game);

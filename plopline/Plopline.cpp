@@ -288,6 +288,9 @@ void Plopline::animate_piece() {
 }
 
 void Plopline::start_from(const plopline::Game& game) {
+    // Replies on their way answer the game being left: the new game's first comes after its own
+    // full delay.
+    replies_.invalidate_all();
     game_ = game;
     selected_col_ = -1;
     if (game_.is_over())
@@ -333,8 +336,6 @@ void Plopline::resume_game() {
         hint_label_->show();
         return;
     }
-    // Replies on their way answer the game being left.
-    replies_.invalidate_all();
     menu_->resume_at(QString::fromLatin1(plopline::level_name(kept->level)));
     start_from(kept->game);
     common::remove_kept_game();

@@ -287,6 +287,22 @@ private slots:
         QCOMPARE(w.game().turn(), gridmark::CROSS);
     }
 
+    // The reply of a game left behind never answers the next: the new game's first reply comes
+    // after its own full delay, not when the old timer fires.
+    void restart_drops_a_reply_on_its_way() {
+        Gridmark w;
+        start_game(w, "Medium");
+        press_at(w, centre_of(1, 1));
+        QTest::mouseClick(w.reset_button(), Qt::LeftButton);
+        press_at(w, centre_of(0, 0));
+        QCOMPARE(grid_of(w), QString("X.. ... ..."));
+        w.make_bot_move(); // the timer of the cross before Restart
+        QCOMPARE(grid_of(w), QString("X.. ... ..."));
+        QCOMPARE(w.game().turn(), gridmark::NOUGHT);
+        w.make_bot_move(); // the new game's own
+        QCOMPARE(w.game().turn(), gridmark::CROSS);
+    }
+
     void restart_clears_a_result() {
         Gridmark w;
         start_game(w, "Local");

@@ -460,6 +460,32 @@ private slots:
         QCOMPARE(window->game().board(), grid("......./......./......./......./......./R..Y..."));
     }
 
+    // The reply of a game left behind never answers the next, whether left by Restart or the
+    // menu: the new game's first reply comes after its own full delay, not when the old timer fires.
+    void a_new_game_drops_a_reply_on_its_way_data() {
+        QTest::addColumn<bool>("by_menu");
+        QTest::newRow("Restart") << false;
+        QTest::newRow("Menu, then Play") << true;
+    }
+    void a_new_game_drops_a_reply_on_its_way() {
+        QFETCH(bool, by_menu);
+        auto window = playing(QStringLiteral("Hard"));
+        play_keys(*window, "1 land");
+        if (by_menu) {
+            window->menu()->toggle();
+            window->menu()->toggle();
+        } else {
+            QTest::mouseClick(window->restart_button(), Qt::LeftButton);
+        }
+        QCOMPARE(window->game().board(), Board());
+        play_keys(*window, "4 land");
+        play_keys(*window, "reply"); // the timer of the drop before the new game
+        QVERIFY(!window->animating());
+        QCOMPARE(window->game().current_player(), YELLOW);
+        play_keys(*window, "reply"); // the new game's own
+        QVERIFY(window->animating());
+    }
+
     void results_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("player");
