@@ -93,8 +93,4 @@ std::optional<DrawClaim> claimable_draw(const Position& position) {
     return std::nullopt;
 }
 
-std::string claimed_draw_text(DrawClaim claim) {
-    return claim == DrawClaim::Repetition ? "Draw by Repetition" : "Draw by Fifty-Move Rule";
-}
-
 } // namespace chess

@@ -53,7 +53,4 @@ enum class DrawClaim { Repetition, FiftyMoves };
 // moves without a capture or a pawn move; none when neither holds or no move is left to play.
 std::optional<DrawClaim> claimable_draw(const Position& position);
 
-// The status line of a claimed draw: "Draw by Repetition" or "Draw by Fifty-Move Rule".
-std::string claimed_draw_text(DrawClaim claim);
-
 } // namespace chess

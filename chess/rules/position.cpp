@@ -29,16 +29,6 @@ Square Position::king_square(Color color) const {
     return Square::from_index(king(state_, static_cast<int>(color)));
 }
 
-std::optional<Square> Position::en_passant_square() const {
-    if (state_.en_passant < 0)
-        return std::nullopt;
-    return Square::from_index(state_.en_passant);
-}
-
-bool Position::has_castling_right(Color color, bool king_side) const {
-    return state_.castling & (1 << ((color == Color::Black ? 2 : 0) + (king_side ? 0 : 1)));
-}
-
 std::vector<Move> Position::legal_moves() const {
     MoveList list;
     generate(state_, list);

@@ -42,10 +42,6 @@ public:
     std::optional<Piece> piece_at(Square square) const;
     // The square of the king of a colour (every position has exactly one king a side).
     Square king_square(Color color) const;
-    // The square a pawn would capture en passant on, if the last move was a two-square advance.
-    std::optional<Square> en_passant_square() const;
-    // Castling rights still held (not whether castling is possible now).
-    bool has_castling_right(Color color, bool king_side) const;
     int halfmove_clock() const { return state_.halfmove; }
     int fullmove_number() const { return state_.fullmove; }
 
