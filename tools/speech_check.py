@@ -143,18 +143,14 @@ class Player:
 
     def expect(self, what, text, context=None, within=HEARD_WITHIN, **args):
         """`text` (English, translated) must be heard since the last key, within `within` s."""
-        pattern = self.cat.pattern(text, context, **args)
-        index = self.orca.wait_for(pattern, self.mark, within)
-        if index is None:
-            self.failures += 1
-            print(f"  [{self.language}] NOT HEARD ({what}): /{pattern}/", flush=True)
-            return None
-        stamp, line = self.orca.heard[index]
-        print(f"  [{self.language}] {what}: {stamp} '{line}'", flush=True)
-        return line
+        return self.hear(what, self.cat.pattern(text, context, **args), within)
 
     def expect_any(self, what, texts, context=None, within=HEARD_WITHIN):
         pattern = "|".join(f"(?:{self.cat.pattern(t, context)})" for t in texts)
+        return self.hear(what, pattern, within)
+
+    def hear(self, what, pattern, within):
+        """A line matching `pattern` heard since the last key, within `within` s; counted when not."""
         index = self.orca.wait_for(pattern, self.mark, within)
         if index is None:
             self.failures += 1
