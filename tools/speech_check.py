@@ -427,8 +427,12 @@ def play(bin_dir, cat, orca, game, language, work):
 
 
 def main(argv):
-    if len(argv) < 6 or argv[4] not in GAMES:
+    if len(argv) < 6:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    if argv[4] not in GAMES:
+        print(f"speech_check: no way to play {argv[4]} is written here yet (one of: {', '.join(GAMES)})",
+              file=sys.stderr)
         return 2
     bin_dir, ts_dir, work, game = argv[1:5]
     procs, orca = start_orca(work)

@@ -1,7 +1,7 @@
 #include "chess/Chess.h"
 #include "chess/spoken_text.h"
 #include "common/accessible_board.h"
-#include "test_chess_window_helpers.h"
+#include "chess_window_fixtures.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "chess/gui_board.h"
-#include "test_chess_board_view_helpers.h"
+#include "chess_board_view_fixtures.h"
 
 #include <QSignalSpy>
 #include <QSvgRenderer>

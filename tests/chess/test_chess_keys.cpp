@@ -1,6 +1,6 @@
 #include "chess/Chess.h"
 #include "common/game_keys.h"
-#include "test_chess_window_helpers.h"
+#include "chess_window_fixtures.h"
 
 #include <QClipboard>
 #include <QDate>

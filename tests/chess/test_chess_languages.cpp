@@ -1,7 +1,7 @@
 #include "chess/Chess.h"
 #include "common/game_keys.h"
 #include "common/kept_game.h"
-#include "test_chess_window_helpers.h"
+#include "chess_window_fixtures.h"
 #include "tests/fixtures.h"
 
 #include <QLabel>

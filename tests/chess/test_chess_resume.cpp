@@ -2,7 +2,7 @@
 // game with its tags, the draw claimed, the board's turn, the computer's side and strength; the
 // computer moves when it is to move. Its opponent is the stand-in engine (fake_uci_engine.sh).
 #include "chess/Chess.h"
-#include "test_chess_window_helpers.h"
+#include "chess_window_fixtures.h"
 
 #include "common/kept_game.h"
 #include "tests/fixtures.h"

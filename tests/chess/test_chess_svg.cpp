@@ -1,5 +1,5 @@
 #include "chess/rules/svg.h"
-#include "svg_pixels.h"
+#include "chess_svg_fixtures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,5 +1,5 @@
 #include "chess/Chess.h"
-#include "test_chess_window_helpers.h"
+#include "chess_window_fixtures.h"
 #include "tests/fixtures.h"
 
 #include <QScrollBar>

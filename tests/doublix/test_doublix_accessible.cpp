@@ -1,4 +1,4 @@
-#include "board_fixture.h"
+#include "doublix_fixtures.h"
 
 #include "common/accessible_board.h"
 #include "common/random.h"

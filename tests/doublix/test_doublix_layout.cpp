@@ -1,4 +1,4 @@
-#include "board_fixture.h"
+#include "doublix_fixtures.h"
 
 #include "common/game_keys.h"
 #include "common/scores.h"

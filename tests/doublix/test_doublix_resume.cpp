@@ -1,7 +1,7 @@
 // A game left unfinished is kept when the window closes and taken up again with Ctrl+R: the board,
 // the counters and the move history, and whether it is in the score file, so that it is recorded
 // once whatever happens between.
-#include "board_fixture.h"
+#include "doublix_fixtures.h"
 
 #include "common/kept_game.h"
 #include "common/random.h"

@@ -2,7 +2,7 @@
 #include "common/random.h"
 #include "gridmark/bot.h"
 #include "gridmark/perfect.h"
-#include "window_fixture.h"
+#include "gridmark_window_fixtures.h"
 
 #include <QKeySequence>
 #include <QLabel>

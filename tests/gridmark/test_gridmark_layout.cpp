@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "gridmark_window_fixtures.h"
 
 #include "gridmark/menu_config.h"
 

@@ -3,7 +3,7 @@
 #include "common/kept_game.h"
 #include "common/random.h"
 #include "common/terminate.h"
-#include "window_fixture.h"
+#include "gridmark_window_fixtures.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "tests/fixtures.h"
-#include "window_fixture.h"
+#include "gridmark_window_fixtures.h"
 
 #include <QApplication>
 #include <QLabel>

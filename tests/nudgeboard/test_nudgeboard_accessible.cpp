@@ -2,7 +2,7 @@
 #include "common/random.h"
 #include "nudgeboard/Nudgeboard.h"
 #include "tests/fixtures.h"
-#include "window_fixtures.h"
+#include "nudgeboard_window_fixtures.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // A game left unfinished is kept when the window closes and taken up again with Ctrl+R: the board
 // and its deal, the move count and the clock.
-#include "window_fixtures.h"
+#include "nudgeboard_window_fixtures.h"
 
 #include "common/kept_game.h"
 #include "common/random.h"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and validates what the desktop sees.
+#   install_and_validate.sh BUILD_DIR GAME...
 set -euo pipefail
 build=$1
+shift
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup installs it)"; exit 77; }
 done
@@ -10,7 +12,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-for game in Plopline Doublix Nudgeboard Gridmark Snake Chess; do
+for game in "$@"; do
     id=org.sixgames.$game
     for f in "bin/$game" "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
              "share/icons/hicolor/scalable/apps/$id.svg"; do

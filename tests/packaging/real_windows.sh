@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts every game on a private X server and lets window_check inspect and close its window.
 set -uo pipefail
+#   real_windows.sh WINDOW_CHECK BIN_DIR GAME...
 check=$1
 bin=$2
 if [ -z "${GAMES_UNDER_XVFB:-}" ]; then
@@ -12,15 +13,16 @@ work=$(mktemp -d)   # Doublix and Snake may write their score file here, never i
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-declare -A titles=([Plopline]=Plopline [Doublix]=Doublix [Nudgeboard]=Nudgeboard [Gridmark]=Gridmark
-                   [Snake]="Snake Game" [Chess]=Chess)
+shift 2
+# A window's title is its program's name, but for these.
+declare -A titles=([Snake]="Snake Game")
 status=0
-for game in Plopline Doublix Nudgeboard Gridmark Snake Chess; do
+for game in "$@"; do
     if [ ! -x "$bin/$game" ]; then
         echo "FAIL: $game was not built"; status=1; continue
     fi
     "$bin/$game" & pid=$!
-    if ! "$check" "${titles[$game]}" 1024 768 20; then
+    if ! "$check" "${titles[$game]:-$game}" 1024 768 20; then
         status=1
         kill "$pid" 2>/dev/null
     fi

@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "plopline_fixtures.h"
 
 #include "plopline/Plopline.h"
 #include "plopline/menu_config.h"

@@ -1,6 +1,6 @@
 // A game left unfinished is kept when the window closes and taken up again with Ctrl+R: the grid,
 // the level, the moves Ctrl+Z takes back, a disc still falling, and the computer's turn.
-#include "fixtures.h"
+#include "plopline_fixtures.h"
 
 #include "plopline/Plopline.h"
 #include "tests/fixtures.h"
