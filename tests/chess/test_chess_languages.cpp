@@ -249,6 +249,8 @@ private slots:
         const QString message = shown_message(*shown);
         QVERIFY(!message.isEmpty());
         QVERIFY2(!message.contains(reason), qPrintable(message));
+        // The translated sentence has its particulars in every place.
+        QVERIFY2(!message.contains(QRegularExpression("%\\d")), qPrintable(message));
     }
 
     // The window's title is the game's name in the player's language.
