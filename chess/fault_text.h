@@ -20,9 +20,6 @@ public:
     // The same from the system's own text for it, as Qt's file classes report it; a text not
     // recognised is kept as it is.
     static QString system_error(const QString& system_text);
-
-private:
-    static QString fault(const ReadError& error);
 };
 
 } // namespace chess

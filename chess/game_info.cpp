@@ -1,6 +1,7 @@
 #include "chess/game_info.h"
 
 #include "chess/game_text.h"
+#include "chess/players_language.h"
 #include "chess/spoken_text.h"
 #include "common/accessible_board.h"
 
@@ -97,7 +98,7 @@ QStringList spoken_move_list(const Position& position) {
 } // namespace
 
 ChessGameInfo::ChessGameInfo(QWidget* parent)
-    : QWidget(parent), status_label_(new QLabel(tr("White to Move"), this)),
+    : QWidget(parent), status_label_(new QLabel(status_line(Position()), this)),
       computer_label_(new QLabel(this)), history_label_(new QLabel(tr("Move History:"), this)),
       scroll_area_(new QScrollArea(this)), move_history_(new QLabel(QString())),
       move_box_(new ChessMoveBox(this)) {
@@ -172,21 +173,7 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
 }
 
 QString ChessGameInfo::status_line(const Position& position) {
-    const GameStatus status = game_status(position);
-    const bool white = status.side == Color::White;
-    switch (status.kind) {
-    case StatusKind::Checkmate:
-        return white ? tr("Checkmate! White Wins") : tr("Checkmate! Black Wins");
-    case StatusKind::Stalemate:
-        return tr("Stalemate! Game is Drawn");
-    case StatusKind::InsufficientMaterial:
-        return tr("Draw by Insufficient Material");
-    case StatusKind::Check:
-        return white ? tr("White is in Check") : tr("Black is in Check");
-    case StatusKind::ToMove:
-        break;
-    }
-    return white ? tr("White to Move") : tr("Black to Move");
+    return QString::fromStdString(status_text(position, in_players_language));
 }
 
 QString ChessGameInfo::claimed_draw_line(DrawClaim claim) {

@@ -4,12 +4,6 @@
 
 namespace chess {
 
-namespace {
-std::string color_name(Color color) {
-    return color == Color::White ? "White" : "Black";
-}
-} // namespace
-
 GameStatus game_status(const Position& position) {
     const Color turn = position.side_to_move();
     const bool check = position.is_check();
@@ -23,21 +17,25 @@ GameStatus game_status(const Position& position) {
     return {StatusKind::ToMove, turn};
 }
 
-std::string status_text(const Position& position) {
+std::string status_text(const Position& position, Translate in_language) {
     const GameStatus status = game_status(position);
+    const bool white = status.side == Color::White;
     switch (status.kind) {
     case StatusKind::Checkmate:
-        return "Checkmate! " + color_name(status.side) + " Wins";
+        return in_language(white ? CHESS_TEXT("chess::GameStatus", "Checkmate! White Wins")
+                                 : CHESS_TEXT("chess::GameStatus", "Checkmate! Black Wins"));
     case StatusKind::Stalemate:
-        return "Stalemate! Game is Drawn";
+        return in_language(CHESS_TEXT("chess::GameStatus", "Stalemate! Game is Drawn"));
     case StatusKind::InsufficientMaterial:
-        return "Draw by Insufficient Material";
+        return in_language(CHESS_TEXT("chess::GameStatus", "Draw by Insufficient Material"));
     case StatusKind::Check:
-        return color_name(status.side) + " is in Check";
+        return in_language(white ? CHESS_TEXT("chess::GameStatus", "White is in Check")
+                                 : CHESS_TEXT("chess::GameStatus", "Black is in Check"));
     case StatusKind::ToMove:
         break;
     }
-    return color_name(status.side) + " to Move";
+    return in_language(white ? CHESS_TEXT("chess::GameStatus", "White to Move")
+                             : CHESS_TEXT("chess::GameStatus", "Black to Move"));
 }
 
 std::string last_move_san(const Position& position) {

@@ -4,6 +4,7 @@
 // Qt-free, so the command-line tool can print them for any position.
 
 #include "chess/rules/position.h"
+#include "chess/rules/sentence.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,8 +16,7 @@ namespace chess {
 
 // What a position's status line says, the first of these that holds: checkmate (with the winner),
 // stalemate, a draw by insufficient material, check (with the side in check), or whose move it is.
-// Repetition and the fifty-move rule are not looked at. The window words it in the player's
-// language; status_text words it in English for the command-line tool.
+// Repetition and the fifty-move rule are not looked at. status_text words it.
 enum class StatusKind { Checkmate, Stalemate, InsufficientMaterial, Check, ToMove };
 struct GameStatus {
     StatusKind kind;
@@ -24,9 +24,10 @@ struct GameStatus {
 };
 GameStatus game_status(const Position& position);
 
-// The status line in English: "Checkmate! Black Wins" (or White), "Stalemate! Game is Drawn",
-// "Draw by Insufficient Material", "White is in Check" (or Black), "White to Move" (or Black).
-std::string status_text(const Position& position);
+// The status line, in English unless `in_language` gives another language: "Checkmate! Black Wins"
+// (or White), "Stalemate! Game is Drawn", "Draw by Insufficient Material", "White is in Check" (or
+// Black), "White to Move" (or Black).
+std::string status_text(const Position& position, Translate in_language = as_written);
 
 // The SAN text of the last move played, written in the position before it; empty when no move has
 // been played.

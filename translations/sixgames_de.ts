@@ -805,40 +805,8 @@
 <context>
     <name>chess::ChessGameInfo</name>
     <message>
-        <source>White to Move</source>
-        <translation>Weiß am Zug</translation>
-    </message>
-    <message>
         <source>Move History:</source>
         <translation>Züge:</translation>
-    </message>
-    <message>
-        <source>Checkmate! White Wins</source>
-        <translation>Schachmatt! Weiß gewinnt</translation>
-    </message>
-    <message>
-        <source>Checkmate! Black Wins</source>
-        <translation>Schachmatt! Schwarz gewinnt</translation>
-    </message>
-    <message>
-        <source>Stalemate! Game is Drawn</source>
-        <translation>Patt! Remis</translation>
-    </message>
-    <message>
-        <source>Draw by Insufficient Material</source>
-        <translation>Remis: zu wenig Material</translation>
-    </message>
-    <message>
-        <source>White is in Check</source>
-        <translation>Weiß steht im Schach</translation>
-    </message>
-    <message>
-        <source>Black is in Check</source>
-        <translation>Schwarz steht im Schach</translation>
-    </message>
-    <message>
-        <source>Black to Move</source>
-        <translation>Schwarz am Zug</translation>
     </message>
     <message>
         <source>Draw by Repetition</source>
@@ -1214,6 +1182,92 @@
 <context>
     <name>chess::FaultText</name>
     <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Das ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Links</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+</context>
+<context>
+    <name>chess::GameStatus</name>
+    <message>
+        <source>Checkmate! White Wins</source>
+        <translation>Schachmatt! Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>Checkmate! Black Wins</source>
+        <translation>Schachmatt! Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>Stalemate! Game is Drawn</source>
+        <translation>Patt! Remis</translation>
+    </message>
+    <message>
+        <source>Draw by Insufficient Material</source>
+        <translation>Remis: zu wenig Material</translation>
+    </message>
+    <message>
+        <source>White is in Check</source>
+        <translation>Weiß steht im Schach</translation>
+    </message>
+    <message>
+        <source>Black is in Check</source>
+        <translation>Schwarz steht im Schach</translation>
+    </message>
+    <message>
+        <source>White to Move</source>
+        <translation>Weiß am Zug</translation>
+    </message>
+    <message>
+        <source>Black to Move</source>
+        <translation>Schwarz am Zug</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ReadError</name>
+    <message>
         <source>the text is empty</source>
         <translation>Der Text ist leer</translation>
     </message>
@@ -1294,12 +1348,12 @@
         <translation>Am En-passant-Feld %1 der FEN steht kein schwarzer Bauer, der gerade zwei Felder daran vorbeigezogen sein könnte</translation>
     </message>
     <message>
-        <source>FEN half-move clock &quot;%1&quot; is not a number from 0 to 100000</source>
-        <translation>Der Halbzugzähler „%1“ der FEN ist keine Zahl von 0 bis 100000</translation>
+        <source>FEN half-move clock &quot;%1&quot; is not a number from 0 to %2</source>
+        <translation>Der Halbzugzähler „%1“ der FEN ist keine Zahl von 0 bis %2</translation>
     </message>
     <message>
-        <source>FEN move number &quot;%1&quot; is not a number from 1 to 100000</source>
-        <translation>Die Zugnummer „%1“ der FEN ist keine Zahl von 1 bis 100000</translation>
+        <source>FEN move number &quot;%1&quot; is not a number from 1 to %2</source>
+        <translation>Die Zugnummer „%1“ der FEN ist keine Zahl von 1 bis %2</translation>
     </message>
     <message>
         <source>FEN position has White in check with Black to move</source>
@@ -1364,54 +1418,6 @@
     <message>
         <source>move %1 for Black: %2</source>
         <translation>Zug %1 für Schwarz: %2</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Datei oder Ordner nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>Zugriff verweigert</translation>
-    </message>
-    <message>
-        <source>Operation not permitted</source>
-        <translation>Vorgang nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation>Das ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>Not a directory</source>
-        <translation>Das ist kein Ordner</translation>
-    </message>
-    <message>
-        <source>No space left on device</source>
-        <translation>Kein Platz mehr auf dem Datenträger</translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation>Schreibgeschütztes Dateisystem</translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation>Speicherkontingent überschritten</translation>
-    </message>
-    <message>
-        <source>File name too long</source>
-        <translation>Dateiname zu lang</translation>
-    </message>
-    <message>
-        <source>Too many levels of symbolic links</source>
-        <translation>Zu viele Ebenen symbolischer Links</translation>
-    </message>
-    <message>
-        <source>Too many open files</source>
-        <translation>Zu viele offene Dateien</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>Ein-/Ausgabefehler</translation>
     </message>
 </context>
 <context>

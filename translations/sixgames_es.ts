@@ -805,40 +805,8 @@
 <context>
     <name>chess::ChessGameInfo</name>
     <message>
-        <source>White to Move</source>
-        <translation>Juegan las blancas</translation>
-    </message>
-    <message>
         <source>Move History:</source>
         <translation>Jugadas:</translation>
-    </message>
-    <message>
-        <source>Checkmate! White Wins</source>
-        <translation>¡Jaque mate! Ganan las blancas</translation>
-    </message>
-    <message>
-        <source>Checkmate! Black Wins</source>
-        <translation>¡Jaque mate! Ganan las negras</translation>
-    </message>
-    <message>
-        <source>Stalemate! Game is Drawn</source>
-        <translation>¡Ahogado! Tablas</translation>
-    </message>
-    <message>
-        <source>Draw by Insufficient Material</source>
-        <translation>Tablas por material insuficiente</translation>
-    </message>
-    <message>
-        <source>White is in Check</source>
-        <translation>Las blancas están en jaque</translation>
-    </message>
-    <message>
-        <source>Black is in Check</source>
-        <translation>Las negras están en jaque</translation>
-    </message>
-    <message>
-        <source>Black to Move</source>
-        <translation>Juegan las negras</translation>
     </message>
     <message>
         <source>Draw by Repetition</source>
@@ -1214,6 +1182,92 @@
 <context>
     <name>chess::FaultText</name>
     <message>
+        <source>No such file or directory</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>operación no permitida</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>cuota de disco superada</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>error de entrada/salida</translation>
+    </message>
+</context>
+<context>
+    <name>chess::GameStatus</name>
+    <message>
+        <source>Checkmate! White Wins</source>
+        <translation>¡Jaque mate! Ganan las blancas</translation>
+    </message>
+    <message>
+        <source>Checkmate! Black Wins</source>
+        <translation>¡Jaque mate! Ganan las negras</translation>
+    </message>
+    <message>
+        <source>Stalemate! Game is Drawn</source>
+        <translation>¡Ahogado! Tablas</translation>
+    </message>
+    <message>
+        <source>Draw by Insufficient Material</source>
+        <translation>Tablas por material insuficiente</translation>
+    </message>
+    <message>
+        <source>White is in Check</source>
+        <translation>Las blancas están en jaque</translation>
+    </message>
+    <message>
+        <source>Black is in Check</source>
+        <translation>Las negras están en jaque</translation>
+    </message>
+    <message>
+        <source>White to Move</source>
+        <translation>Juegan las blancas</translation>
+    </message>
+    <message>
+        <source>Black to Move</source>
+        <translation>Juegan las negras</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ReadError</name>
+    <message>
         <source>the text is empty</source>
         <translation>el texto está vacío</translation>
     </message>
@@ -1294,12 +1348,12 @@
         <translation>junto a la casilla al paso %1 de la FEN no hay ningún peón negro que acabe de pasarla avanzando dos casillas</translation>
     </message>
     <message>
-        <source>FEN half-move clock &quot;%1&quot; is not a number from 0 to 100000</source>
-        <translation>el contador de medias jugadas «%1» de la FEN no es un número de 0 a 100000</translation>
+        <source>FEN half-move clock &quot;%1&quot; is not a number from 0 to %2</source>
+        <translation>el contador de medias jugadas «%1» de la FEN no es un número de 0 a %2</translation>
     </message>
     <message>
-        <source>FEN move number &quot;%1&quot; is not a number from 1 to 100000</source>
-        <translation>el número de jugada «%1» de la FEN no es un número de 1 a 100000</translation>
+        <source>FEN move number &quot;%1&quot; is not a number from 1 to %2</source>
+        <translation>el número de jugada «%1» de la FEN no es un número de 1 a %2</translation>
     </message>
     <message>
         <source>FEN position has White in check with Black to move</source>
@@ -1364,54 +1418,6 @@
     <message>
         <source>move %1 for Black: %2</source>
         <translation>jugada %1 de las negras: %2</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>no existe el archivo o la carpeta</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>permiso denegado</translation>
-    </message>
-    <message>
-        <source>Operation not permitted</source>
-        <translation>operación no permitida</translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>Not a directory</source>
-        <translation>no es una carpeta</translation>
-    </message>
-    <message>
-        <source>No space left on device</source>
-        <translation>no queda espacio en el disco</translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation>sistema de archivos de solo lectura</translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation>cuota de disco superada</translation>
-    </message>
-    <message>
-        <source>File name too long</source>
-        <translation>nombre de archivo demasiado largo</translation>
-    </message>
-    <message>
-        <source>Too many levels of symbolic links</source>
-        <translation>demasiados niveles de enlaces simbólicos</translation>
-    </message>
-    <message>
-        <source>Too many open files</source>
-        <translation>demasiados archivos abiertos</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>error de entrada/salida</translation>
     </message>
 </context>
 <context>

@@ -805,40 +805,8 @@
 <context>
     <name>chess::ChessGameInfo</name>
     <message>
-        <source>White to Move</source>
-        <translation>Aux blancs de jouer</translation>
-    </message>
-    <message>
         <source>Move History:</source>
         <translation>Coups joués :</translation>
-    </message>
-    <message>
-        <source>Checkmate! White Wins</source>
-        <translation>Échec et mat ! Les blancs gagnent</translation>
-    </message>
-    <message>
-        <source>Checkmate! Black Wins</source>
-        <translation>Échec et mat ! Les noirs gagnent</translation>
-    </message>
-    <message>
-        <source>Stalemate! Game is Drawn</source>
-        <translation>Pat ! Partie nulle</translation>
-    </message>
-    <message>
-        <source>Draw by Insufficient Material</source>
-        <translation>Nulle : matériel insuffisant</translation>
-    </message>
-    <message>
-        <source>White is in Check</source>
-        <translation>Les blancs sont en échec</translation>
-    </message>
-    <message>
-        <source>Black is in Check</source>
-        <translation>Les noirs sont en échec</translation>
-    </message>
-    <message>
-        <source>Black to Move</source>
-        <translation>Aux noirs de jouer</translation>
     </message>
     <message>
         <source>Draw by Repetition</source>
@@ -1214,6 +1182,92 @@
 <context>
     <name>chess::FaultText</name>
     <message>
+        <source>No such file or directory</source>
+        <translation>fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>opération non permise</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>plus d’espace sur le disque</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>erreur d’entrée/sortie</translation>
+    </message>
+</context>
+<context>
+    <name>chess::GameStatus</name>
+    <message>
+        <source>Checkmate! White Wins</source>
+        <translation>Échec et mat ! Les blancs gagnent</translation>
+    </message>
+    <message>
+        <source>Checkmate! Black Wins</source>
+        <translation>Échec et mat ! Les noirs gagnent</translation>
+    </message>
+    <message>
+        <source>Stalemate! Game is Drawn</source>
+        <translation>Pat ! Partie nulle</translation>
+    </message>
+    <message>
+        <source>Draw by Insufficient Material</source>
+        <translation>Nulle : matériel insuffisant</translation>
+    </message>
+    <message>
+        <source>White is in Check</source>
+        <translation>Les blancs sont en échec</translation>
+    </message>
+    <message>
+        <source>Black is in Check</source>
+        <translation>Les noirs sont en échec</translation>
+    </message>
+    <message>
+        <source>White to Move</source>
+        <translation>Aux blancs de jouer</translation>
+    </message>
+    <message>
+        <source>Black to Move</source>
+        <translation>Aux noirs de jouer</translation>
+    </message>
+</context>
+<context>
+    <name>chess::ReadError</name>
+    <message>
         <source>the text is empty</source>
         <translation>le texte est vide</translation>
     </message>
@@ -1294,12 +1348,12 @@
         <translation>la case en passant %1 de la FEN n’a aucun pion noir qui aurait pu la dépasser en avançant de deux cases</translation>
     </message>
     <message>
-        <source>FEN half-move clock &quot;%1&quot; is not a number from 0 to 100000</source>
-        <translation>le compteur de demi-coups « %1 » de la FEN n’est pas un nombre de 0 à 100000</translation>
+        <source>FEN half-move clock &quot;%1&quot; is not a number from 0 to %2</source>
+        <translation>le compteur de demi-coups « %1 » de la FEN n’est pas un nombre de 0 à %2</translation>
     </message>
     <message>
-        <source>FEN move number &quot;%1&quot; is not a number from 1 to 100000</source>
-        <translation>le numéro du coup « %1 » de la FEN n’est pas un nombre de 1 à 100000</translation>
+        <source>FEN move number &quot;%1&quot; is not a number from 1 to %2</source>
+        <translation>le numéro du coup « %1 » de la FEN n’est pas un nombre de 1 à %2</translation>
     </message>
     <message>
         <source>FEN position has White in check with Black to move</source>
@@ -1364,54 +1418,6 @@
     <message>
         <source>move %1 for Black: %2</source>
         <translation>coup %1 des noirs : %2</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>fichier ou dossier introuvable</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>permission refusée</translation>
-    </message>
-    <message>
-        <source>Operation not permitted</source>
-        <translation>opération non permise</translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation>c’est un dossier</translation>
-    </message>
-    <message>
-        <source>Not a directory</source>
-        <translation>ce n’est pas un dossier</translation>
-    </message>
-    <message>
-        <source>No space left on device</source>
-        <translation>plus d’espace sur le disque</translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation>système de fichiers en lecture seule</translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation>quota de disque dépassé</translation>
-    </message>
-    <message>
-        <source>File name too long</source>
-        <translation>nom de fichier trop long</translation>
-    </message>
-    <message>
-        <source>Too many levels of symbolic links</source>
-        <translation>trop de niveaux de liens symboliques</translation>
-    </message>
-    <message>
-        <source>Too many open files</source>
-        <translation>trop de fichiers ouverts</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>erreur d’entrée/sortie</translation>
     </message>
 </context>
 <context>

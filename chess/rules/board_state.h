@@ -7,16 +7,22 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace chess {
 
 struct BoardState {
+    // The largest half-move clock and move number, the largest their type holds: a move leaves a
+    // count there rather than step past it.
+    static constexpr int LARGEST_COUNT = std::numeric_limits<int>::max();
+
     // What taking back one packed move needs that the board after it no longer shows.
     struct Undo {
         std::uint16_t move;   // the packed move (see movegen.h)
         std::int8_t captured; // the piece code taken, or -1
         std::uint8_t castling;
         std::int8_t en_passant;
+        bool counted; // the move stepped the move number on
         std::int32_t halfmove;
     };
 

@@ -19,13 +19,12 @@ Color color_of(int color) {
     return color == 0 ? Color::White : Color::Black;
 }
 
-// A whole number of the given field, at most `limit`; none for anything else.
-std::optional<int> read_number(std::string_view field, int limit) {
+// A whole number of the given field from `least` up to the largest count, which is the largest an
+// int holds: from_chars refuses any larger. None for anything else.
+std::optional<int> read_count(std::string_view field, int least) {
     int value = 0;
-    if (field.empty() || field.size() > 7)
-        return std::nullopt;
     const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (ec != std::errc() || end != field.data() + field.size() || value < 0 || value > limit)
+    if (field.empty() || ec != std::errc() || end != field.data() + field.size() || value < least)
         return std::nullopt;
     return value;
 }
@@ -135,11 +134,11 @@ std::optional<BoardState> read_fen(std::string_view fen, ReadError& error) {
     state.halfmove = 0;
     state.fullmove = 1;
     if (fields.size() == 6) {
-        const auto half = read_number(fields[4], 100000);
-        const auto full = read_number(fields[5], 100000);
+        const auto half = read_count(fields[4], 0);
+        const auto full = read_count(fields[5], 1);
         if (!half)
             return fail(error, ReadFault::FenHalfmoveClock, shown(fields[4]));
-        if (!full || *full < 1)
+        if (!full)
             return fail(error, ReadFault::FenMoveNumber, shown(fields[5]));
         state.halfmove = *half;
         state.fullmove = *full;

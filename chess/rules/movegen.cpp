@@ -187,7 +187,12 @@ void make(BoardState& state, std::uint16_t m, Undo& u) {
     const int from = from_of(m), to = to_of(m), kind = kind_of(m);
     const int us = static_cast<int>(state.side);
     const int piece = state.board[static_cast<std::size_t>(from)];
-    u = {m, state.board[static_cast<std::size_t>(to)], state.castling, state.en_passant, state.halfmove};
+    u = {m,
+         state.board[static_cast<std::size_t>(to)],
+         state.castling,
+         state.en_passant,
+         false,
+         state.halfmove};
 
     if (kind == EN_PASSANT) {
         const int taken = to + (us == 0 ? -8 : 8);
@@ -207,8 +212,13 @@ void make(BoardState& state, std::uint16_t m, Undo& u) {
     state.en_passant = kind == DOUBLE_PUSH ? static_cast<std::int8_t>((from + to) / 2) : std::int8_t{-1};
     state.castling &=
         CASTLING_KEPT[static_cast<std::size_t>(from)] & CASTLING_KEPT[static_cast<std::size_t>(to)];
-    state.halfmove = ((piece & 7) == PAWN || u.captured >= 0) ? 0 : state.halfmove + 1;
-    if (us == 1)
+    // A count at the largest stays there, where FEN can still give it.
+    if ((piece & 7) == PAWN || u.captured >= 0)
+        state.halfmove = 0;
+    else if (state.halfmove < BoardState::LARGEST_COUNT)
+        ++state.halfmove;
+    u.counted = us == 1 && state.fullmove < BoardState::LARGEST_COUNT;
+    if (u.counted)
         ++state.fullmove;
     state.side = ~state.side;
 }
@@ -217,7 +227,7 @@ void unmake(BoardState& state, const Undo& u) {
     const int from = from_of(u.move), to = to_of(u.move), kind = kind_of(u.move);
     state.side = ~state.side;
     const int us = static_cast<int>(state.side);
-    if (us == 1)
+    if (u.counted)
         --state.fullmove;
     const int moved = kind >= PROMOTE ? code(us, PAWN) : state.board[static_cast<std::size_t>(to)];
     remove(state, to);

@@ -19,6 +19,10 @@ namespace chess {
 class Position {
 public:
     static constexpr std::string_view START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    // The largest half-move clock and move number, the largest their type holds. FEN gives any
+    // number up to it, and playing on leaves a count there rather than step past it, so every
+    // position a game reaches has a FEN that reads back, however high the game began.
+    static constexpr int LARGEST_COUNT = BoardState::LARGEST_COUNT;
 
     // The standard starting position, White to move, no moves played.
     Position();

@@ -1,98 +1,136 @@
 #include "chess/rules/read_error.h"
 
+#include "chess/rules/position.h"
+
+#include <vector>
+
 namespace chess {
 
 namespace {
-std::string color_name(Color color) {
-    return color == Color::White ? "White" : "Black";
-}
+// A fault's sentence and the particulars that fill its places, in their order.
+struct Said {
+    Sentence sentence;
+    std::vector<std::string> values;
+};
 
-std::string quoted(const std::string& text) {
-    return '"' + text + '"';
-}
-
-std::string fault_text(const ReadError& e) {
-    const std::string rank = "FEN rank " + std::to_string(e.rank) + " ";
+// The sentences that name a side come in one for each, so that a language can make the rest of the
+// sentence agree with White or Black.
+Said said(const ReadError& e) {
+    const bool white = e.color == Color::White;
+    const std::string rank = std::to_string(e.rank), number = std::to_string(e.number);
     switch (e.fault) {
     case ReadFault::EmptyText:
-        return "the text is empty";
+        return {CHESS_TEXT("chess::ReadError", "the text is empty"), {}};
     case ReadFault::NeitherFenNorPgn:
-        return "the text is neither a FEN position nor a PGN game";
+        return {CHESS_TEXT("chess::ReadError", "the text is neither a FEN position nor a PGN game"), {}};
     case ReadFault::FenFieldCount:
-        return "FEN has " + std::to_string(e.number) +
-               " fields; expected 6 (placement, side, castling, en passant, half-moves, move number) or the "
-               "first 4";
+        return {
+            CHESS_TEXT("chess::ReadError",
+                       "FEN has %1 fields; expected 6 (placement, side, castling, en passant, half-moves, "
+                       "move number) or the first 4"),
+            {number}};
     case ReadFault::FenRankSquares:
-        return rank + "has " + std::to_string(e.number) + " squares; expected 8";
+        return {CHESS_TEXT("chess::ReadError", "FEN rank %1 has %2 squares; expected 8"), {rank, number}};
     case ReadFault::FenRankOverfull:
-        return rank + "has more than 8 squares";
+        return {CHESS_TEXT("chess::ReadError", "FEN rank %1 has more than 8 squares"), {rank}};
     case ReadFault::FenTooManyRanks:
-        return "FEN placement has more than 8 ranks";
+        return {CHESS_TEXT("chess::ReadError", "FEN placement has more than 8 ranks"), {}};
     case ReadFault::FenTooFewRanks:
-        return "FEN placement has " + std::to_string(e.number) + " ranks; expected 8";
+        return {CHESS_TEXT("chess::ReadError", "FEN placement has %1 ranks; expected 8"), {number}};
     case ReadFault::FenPawnOnEdgeRank:
-        return rank + "has a pawn, which can never stand on the first or last rank";
+        return {CHESS_TEXT("chess::ReadError",
+                           "FEN rank %1 has a pawn, which can never stand on the first or last rank"),
+                {rank}};
     case ReadFault::FenBadCharacter:
-        return rank + "has the character '" + e.text + "', which is neither a piece letter nor 1-8";
+        return {CHESS_TEXT("chess::ReadError",
+                           "FEN rank %1 has the character '%2', which is neither a piece letter nor 1-8"),
+                {rank, e.text}};
     case ReadFault::FenTooManyPieces:
-        return "FEN gives " + color_name(e.color) + " more than 16 pieces";
+        return {white ? CHESS_TEXT("chess::ReadError", "FEN gives White more than 16 pieces")
+                      : CHESS_TEXT("chess::ReadError", "FEN gives Black more than 16 pieces"),
+                {}};
     case ReadFault::FenKingCount:
-        return "FEN gives " + color_name(e.color) + " " + std::to_string(e.number) +
-               " kings; expected exactly one";
+        return {white ? CHESS_TEXT("chess::ReadError", "FEN gives White %1 kings; expected exactly one")
+                      : CHESS_TEXT("chess::ReadError", "FEN gives Black %1 kings; expected exactly one"),
+                {number}};
     case ReadFault::FenSideToMove:
-        return "FEN side to move is " + quoted(e.text) + "; expected w or b";
+        return {CHESS_TEXT("chess::ReadError", "FEN side to move is \"%1\"; expected w or b"), {e.text}};
     case ReadFault::FenCastlingRights:
-        return "FEN castling rights " + quoted(e.text) + " are not a selection of KQkq or -";
+        return {CHESS_TEXT("chess::ReadError", "FEN castling rights \"%1\" are not a selection of KQkq or -"),
+                {e.text}};
     case ReadFault::FenCastlingPieces:
-        return "FEN castling right " + e.text + " needs the " + color_name(e.color) + " king on " + e.square +
-               " and a rook on " + e.other_square;
+        return {white ? CHESS_TEXT("chess::ReadError",
+                                   "FEN castling right %1 needs the White king on %2 and a rook on %3")
+                      : CHESS_TEXT("chess::ReadError",
+                                   "FEN castling right %1 needs the Black king on %2 and a rook on %3"),
+                {e.text, e.square, e.other_square}};
     case ReadFault::FenEnPassantField:
-        return "FEN en passant field " + quoted(e.text) + " is not a square or -";
+        return {CHESS_TEXT("chess::ReadError", "FEN en passant field \"%1\" is not a square or -"), {e.text}};
     case ReadFault::FenEnPassantSquare:
-        return "FEN en passant square " + e.square + " has no " + color_name(e.color) +
-               " pawn that could just have moved two squares past it";
+        return {white
+                    ? CHESS_TEXT("chess::ReadError",
+                                 "FEN en passant square %1 has no White pawn that could just have moved two "
+                                 "squares past it")
+                    : CHESS_TEXT("chess::ReadError",
+                                 "FEN en passant square %1 has no Black pawn that could just have moved two "
+                                 "squares past it"),
+                {e.square}};
     case ReadFault::FenHalfmoveClock:
-        return "FEN half-move clock " + quoted(e.text) + " is not a number from 0 to 100000";
+        return {CHESS_TEXT("chess::ReadError", "FEN half-move clock \"%1\" is not a number from 0 to %2"),
+                {e.text, std::to_string(Position::LARGEST_COUNT)}};
     case ReadFault::FenMoveNumber:
-        return "FEN move number " + quoted(e.text) + " is not a number from 1 to 100000";
+        return {CHESS_TEXT("chess::ReadError", "FEN move number \"%1\" is not a number from 1 to %2"),
+                {e.text, std::to_string(Position::LARGEST_COUNT)}};
     case ReadFault::FenSideNotToMoveInCheck:
-        return "FEN position has " + color_name(e.color) + " in check with " + color_name(~e.color) +
-               " to move";
+        return {white ? CHESS_TEXT("chess::ReadError", "FEN position has White in check with Black to move")
+                      : CHESS_TEXT("chess::ReadError", "FEN position has Black in check with White to move"),
+                {}};
     case ReadFault::MoveEmpty:
-        return "empty move text";
+        return {CHESS_TEXT("chess::ReadError", "empty move text"), {}};
     case ReadFault::MoveIllegal:
-        return quoted(e.text) + " is not a legal move here";
+        return {CHESS_TEXT("chess::ReadError", "\"%1\" is not a legal move here"), {e.text}};
     case ReadFault::MoveAmbiguous:
-        return quoted(e.text) + " is ambiguous here";
+        return {CHESS_TEXT("chess::ReadError", "\"%1\" is ambiguous here"), {e.text}};
     case ReadFault::CastlingIllegal:
-        return "castling " + quoted(e.text) + " is not legal here";
+        return {CHESS_TEXT("chess::ReadError", "castling \"%1\" is not legal here"), {e.text}};
     case ReadFault::MoveUnreadable:
-        return "cannot read " + quoted(e.text) + " as a move in algebraic notation";
+        return {CHESS_TEXT("chess::ReadError", "cannot read \"%1\" as a move in algebraic notation"),
+                {e.text}};
     case ReadFault::PgnNoGame:
-        return "no PGN game in the text";
+        return {CHESS_TEXT("chess::ReadError", "no PGN game in the text"), {}};
     case ReadFault::PgnStrayCharacter:
-        return "a " + e.text + " stands where a move belongs";
+        return {CHESS_TEXT("chess::ReadError", "a %1 stands where a move belongs"), {e.text}};
     case ReadFault::PgnUnclosedComment:
-        return "a comment opened with { is never closed: " + e.text;
+        return {CHESS_TEXT("chess::ReadError", "a comment opened with { is never closed: %1"), {e.text}};
     case ReadFault::PgnUnclosedVariation:
-        return "a variation opened with ( is never closed: " + e.text;
+        return {CHESS_TEXT("chess::ReadError", "a variation opened with ( is never closed: %1"), {e.text}};
     case ReadFault::PgnBadTag:
-        return "a tag is not of the form [Name \"value\"]: " + e.text;
+        return {CHESS_TEXT("chess::ReadError", "a tag is not of the form [Name \"value\"]: %1"), {e.text}};
     case ReadFault::PgnBadAnnotation:
-        return "cannot read " + quoted(e.text) + " as an annotation; expected $ and a number";
+        return {
+            CHESS_TEXT("chess::ReadError", "cannot read \"%1\" as an annotation; expected $ and a number"),
+            {e.text}};
     }
-    return {};
+    return {Sentence{"", ""}, {}};
 }
 } // namespace
 
-std::string english(const ReadError& error) {
-    std::string text = fault_text(error);
+std::string worded(const ReadError& error, Translate in_language) {
+    const Said fault = said(error);
+    std::string text = filled(in_language(fault.sentence), fault.values);
     if (error.in_fen_tag)
-        text = "the FEN tag is not a position: " + text;
-    if (error.at_move)
-        text = "move " + std::to_string(error.at_move->fullmove) + " for " + color_name(error.at_move->side) +
-               ": " + text;
+        text =
+            filled(in_language(CHESS_TEXT("chess::ReadError", "the FEN tag is not a position: %1")), {text});
+    if (const auto& place = error.at_move)
+        text = filled(in_language(place->side == Color::White
+                                      ? CHESS_TEXT("chess::ReadError", "move %1 for White: %2")
+                                      : CHESS_TEXT("chess::ReadError", "move %1 for Black: %2")),
+                      {std::to_string(place->fullmove), text});
     return text;
+}
+
+std::string english(const ReadError& error) {
+    return worded(error, as_written);
 }
 
 } // namespace chess

@@ -2,8 +2,9 @@
 
 // Why a FEN record, a move in SAN or a PGN game could not be read, as a value: the kind of fault and
 // the particulars it names. english() words it as the command-line tool prints it; the window words
-// the same value in the player's language.
+// the same sentences in the player's language.
 
+#include "chess/rules/sentence.h"
 #include "chess/rules/types.h"
 
 #include <optional>
@@ -72,6 +73,8 @@ struct ReadError {
 
 // The fault in one line of English, such as "move 12 for Black: \"Nf6\" is not a legal move here".
 std::string english(const ReadError& error);
+// The same in the language `in_language` gives the sentences in.
+std::string worded(const ReadError& error, Translate in_language);
 
 // Runs `read` (given a ReadError* to fill) and, when it reads nothing, words its fault in English
 // into `error` if that is given: the readers' forms that explain in a string.

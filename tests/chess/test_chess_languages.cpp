@@ -230,6 +230,9 @@ private slots:
             QTest::addRow("%s: a broken FEN tag", language)
                 << language << "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n1. e4"
                 << "the FEN tag is not a position";
+            QTest::addRow("%s: a move number past the largest", language)
+                << language << "8/8/8/8/8/8/8/K6k w - - 0 2147483648"
+                << "is not a number from 1 to";
             QTest::addRow("%s: a missing file", language)
                 << language << QString() << "No such file or directory";
         }
@@ -249,6 +252,8 @@ private slots:
         const QString message = shown_message(*shown);
         QVERIFY(!message.isEmpty());
         QVERIFY2(!message.contains(reason), qPrintable(message));
+        // The translated sentence has its particulars in every place.
+        QVERIFY2(!message.contains(QRegularExpression("%\\d")), qPrintable(message));
     }
 
     // The window's title is the game's name in the player's language.

@@ -1,3 +1,4 @@
+#include "chess/rules/pgn.h"
 #include "chess/rules/position.h"
 
 #include <QtTest>
@@ -80,6 +81,10 @@ private slots:
                                      << "4k3/8/8/8/8/8/8/4K2R w K - 0 1";
         QTest::newRow("extra spaces") << "  4k3/8/8/8/8/8/8/4K3   b  -  -  12  40 "
                                       << "4k3/8/8/8/8/8/8/4K3 b - - 12 40";
+        QTest::newRow("largest clock and move number") << "4k3/8/8/8/8/8/8/4K3 b - - 2147483647 2147483647"
+                                                       << "4k3/8/8/8/8/8/8/4K3 b - - 2147483647 2147483647";
+        QTest::newRow("leading zeros") << "4k3/8/8/8/8/8/8/4K3 w - - 000000000007 0000000000040"
+                                       << "4k3/8/8/8/8/8/8/4K3 w - - 7 40";
     }
     void fen_round_trip() {
         QFETCH(QString, fen);
@@ -137,6 +142,12 @@ private slots:
                                        << "move number";
         QTest::newRow("huge number") << "4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999999999999"
                                      << "move number";
+        QTest::newRow("clock one above the largest")
+            << "4k3/8/8/8/8/8/8/4K3 w - - 2147483648 1"
+            << "FEN half-move clock \"2147483648\" is not a number from 0 to 2147483647";
+        QTest::newRow("move number one above the largest")
+            << "4k3/8/8/8/8/8/8/4K3 w - - 0 2147483648"
+            << "FEN move number \"2147483648\" is not a number from 1 to 2147483647";
         QTest::newRow("mover gives check") << "4k3/8/8/8/8/8/8/4R1K1 w - - 0 1"
                                            << "Black in check";
         QTest::newRow("seventeen pieces") << "4k3/8/8/8/N7/1NNNNNNN/NNNNNNNN/4K3 w - - 0 1"
@@ -149,6 +160,47 @@ private slots:
         QVERIFY(!Position::from_fen(fen.toStdString(), &text));
         QVERIFY2(QString::fromStdString(text).contains(error), text.c_str());
         QVERIFY(!Position::from_fen(fen.toStdString())); // without an error string too
+    }
+
+    // A game opened from PGN reaches only positions whose FEN reads back, however high its FEN tag
+    // numbers it: a count at the largest stays there, and taking every move back returns to the
+    // numbers the game began with.
+    void a_game_read_copies_back_as_fen_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("reached");
+        const QString knights = "4k1n1/8/8/8/8/8/8/4K1N1";
+        QTest::newRow("past a hundred thousand") << knights + " w - - 99998 99999"
+                                                 << "99999. Nf3 Nf6 100000. Ng1 Ng8 100001. Nf3"
+                                                 << "4k1n1/8/8/8/8/5N2/8/4K3 b - - 100003 100001";
+        QTest::newRow("onto the largest move number") << knights + " b - - 0 2147483646"
+                                                      << "2147483646... Nf6 2147483647. Nf3 Ng8"
+                                                      << "4k1n1/8/8/8/8/5N2/8/4K3 w - - 3 2147483647";
+        QTest::newRow("at the largest counts") << knights + " b - - 2147483646 2147483647"
+                                               << "2147483647... Nf6 2147483647. Nf3 Ng8"
+                                               << "4k1n1/8/8/8/8/5N2/8/4K3 w - - 2147483647 2147483647";
+    }
+    void a_game_read_copies_back_as_fen() {
+        QFETCH(QString, start);
+        QFETCH(QString, moves);
+        QFETCH(QString, reached);
+        const QString pgn = QString("[SetUp \"1\"]\n[FEN \"%1\"]\n\n%2 *\n").arg(start, moves);
+        std::string error;
+        auto read = read_pgn(pgn.toStdString(), &error);
+        QVERIFY2(read, error.c_str());
+        Position& game = read->game;
+        QCOMPARE(QString::fromStdString(game.fen()), reached);
+
+        const auto copied = Position::from_fen(game.fen(), &error);
+        QVERIFY2(copied, error.c_str());
+        QCOMPARE(copied->fen(), game.fen());
+        const auto saved = read_pgn(write_pgn(game, PgnHeader{}, "*"), &error);
+        QVERIFY2(saved, error.c_str());
+        QCOMPARE(saved->game.fen(), game.fen());
+
+        while (game.pop()) {
+        }
+        QCOMPARE(QString::fromStdString(game.fen()), start);
     }
 
     void special_moves_data() {

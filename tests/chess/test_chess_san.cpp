@@ -286,11 +286,12 @@ private slots:
         QTest::newRow("FEN, long half-move clock")
             << "fen"
             << "8/8/8/8/8/8/8/K6k w - - " + QString(40, '9') + " 1"
-            << "FEN half-move clock \"999999999999999999999999999999...\" is not a number from 0 to 100000";
+            << "FEN half-move clock \"999999999999999999999999999999...\" is not a number from 0 to "
+               "2147483647";
         QTest::newRow("FEN, control character in the move number")
             << "fen"
             << "8/8/8/8/8/8/8/K6k w - - 0 1\x0b"
-            << "FEN move number \"1\\x0B\" is not a number from 1 to 100000";
+            << "FEN move number \"1\\x0B\" is not a number from 1 to 2147483647";
         QTest::newRow("PGN, long move")
             << "pgn"
             << "1. e4 " + word

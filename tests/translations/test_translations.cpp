@@ -84,8 +84,9 @@ private slots:
         const QString copy = scratch.filePath(QFileInfo(shipped).fileName());
         QVERIFY2(QFile::copy(shipped, copy), qPrintable(shipped));
 
-        QStringList arguments{"-silent", "-no-obsolete", "-locations",  "none",
-                              "-I",      SOURCE_DIR,     "-extensions", "cpp,h"};
+        QStringList arguments{
+            "-silent",     "-no-obsolete", "-locations",         "none",         "-I", SOURCE_DIR,
+            "-extensions", "cpp,h",        "-tr-function-alias", LUPDATE_ALIASES};
         for (const QString& folder : QStringLiteral(TEXT_FOLDERS).split(QLatin1Char(' ')))
             arguments << QStringLiteral(SOURCE_DIR "/") + folder;
         arguments << QStringLiteral("-ts") << copy;
