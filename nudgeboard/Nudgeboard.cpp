@@ -490,19 +490,14 @@ void Nudgeboard::ask_for_shortest() {
         const auto building = [this, standard = groups == STANDARD_PARTITION](TablesFile) {
             if (!standard)
                 return;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    building_tables_ = true;
-                    update();
-                },
-                Qt::QueuedConnection);
+            answers_->post([this] {
+                building_tables_ = true;
+                update();
+            });
         };
         if (const auto databases = loaded_databases(groups, &stop.closing, building))
             path = optimal_search(start, *databases, &stop.unwanted);
-        QMetaObject::invokeMethod(
-            this, [this, ticket, path = std::move(path)] { shortest_found(ticket, path); },
-            Qt::QueuedConnection);
+        answers_->post([this, ticket, path = std::move(path)] { shortest_found(ticket, path); });
     });
 }
 
@@ -556,26 +551,25 @@ void Nudgeboard::display_solution() {
     reset_button_->setEnabled(false);
     repaint();
 
-    solver_.start([this, ticket = solve_tickets_.take(),
-                   start = game_.board()](const common::SearchStop& stop) {
-        std::optional<Path> path = a_star_search(start, &stop.unwanted);
-        // Queued to the window's thread; a window being destroyed has joined this thread first,
-        // and Qt drops events still posted to it.
-        QMetaObject::invokeMethod(
-            this,
-            [this, ticket, path = std::move(path)]() mutable { search_finished(ticket, std::move(path)); },
-            Qt::QueuedConnection);
-    });
+    solver_.start(
+        [this, ticket = solve_tickets_.take(), start = game_.board()](const common::SearchStop& stop) {
+            std::optional<Path> path = a_star_search(start, &stop.unwanted);
+            // Handed to the window's thread; a window being destroyed has joined this thread first,
+            // and answers still waiting go with it.
+            answers_->post([this, ticket, path = std::move(path)]() mutable {
+                search_finished(ticket, std::move(path));
+            });
+        });
 }
 
 void Nudgeboard::wait_for_search() {
     solver_.wait();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    answers_->take_all();
 }
 
 void Nudgeboard::wait_for_shortest() {
     shortest_.wait();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    answers_->take_all();
 }
 
 void Nudgeboard::search_finished(common::Ticket ticket, std::optional<Path> path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/answers.h"
 #include "common/background_search.h"
 #include "common/ticket.h"
 #include "nudgeboard/game.h"
@@ -144,8 +145,9 @@ private:
     std::optional<int> par_;
     nudgeboard::Partition partition_ = nudgeboard::STANDARD_PARTITION;
 
-    common::BackgroundSearch solver_;   // Solve's
-    common::BackgroundSearch shortest_; // shortest solutions', for H and B
+    common::BackgroundSearch solver_;                      // Solve's
+    common::BackgroundSearch shortest_;                    // shortest solutions', for H and B
+    common::Answers* answers_ = new common::Answers(this); // both's, on the window's thread
     // Solve's search carries a ticket; taking up another game invalidates it.
     common::TicketOffice solve_tickets_;
     // A shortest search carries a ticket of the position it is for; every move invalidates them.

@@ -537,8 +537,7 @@ void Plopline::show_hint() {
         }
         if (stop.unwanted)
             return;
-        QMetaObject::invokeMethod(
-            this, [this, ticket, hint] { hint_found(ticket, hint); }, Qt::QueuedConnection);
+        hint_answers_->post([this, ticket, hint] { hint_found(ticket, hint); });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "perfect_hint.h"
 
+#include "common/answers.h"
 #include "common/background_search.h"
 #include "common/ticket.h"
 
@@ -159,6 +160,7 @@ private:
     common::TicketOffice hint_tickets_;
     // Declared after the solver, so that it goes first: its destruction waits for the searches.
     common::BackgroundSearch hint_search_;
+    common::Answers* hint_answers_ = new common::Answers(this);
 
     QLabel* result_label_ = nullptr;
     QLabel* hint_label_ = nullptr;

@@ -360,7 +360,7 @@ private slots:
         QVERIFY(!w.shortest_running());
         QVERIFY(!w.hint_cell().has_value());
         QVERIFY(!w.par().has_value());
-        QCoreApplication::sendPostedEvents(&w, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the answers waiting
         const std::optional<Path> path =
             optimal_search(board_from_order(FORTY_SIX_MOVES), *shared_databases(QUICK_PARTITION));
         QVERIFY(path && path->size() == 46);
@@ -381,7 +381,7 @@ private slots:
         w.start_from(Game(board_from_order(EIGHTY_MOVES)));
         QTest::keyClick(&w, Qt::Key_B);
         QVERIFY(w.shortest_running());
-        QCoreApplication::sendPostedEvents(&w, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the answers waiting
         QVERIFY(w.shortest_running());
         QVERIFY(!w.par().has_value());
         w.close();

@@ -327,7 +327,7 @@ private slots:
         QVERIFY(!w->solution_path().has_value());
         w->close();
         QTRY_VERIFY_WITH_TIMEOUT(!w->search_running(), 10000);
-        QCoreApplication::sendPostedEvents(w.get(), QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the answers waiting
         QCOMPARE(w->solution_path(), std::optional<Path>(Path{}));
         QCOMPARE(flatten(w->game().board()), w->game().deal());
         w.reset();
