@@ -160,6 +160,7 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
     // Below the list, where the stretch makes room for it: opening it moves nothing above.
     layout->addWidget(move_box_);
     layout->addStretch();
+    connect(move_box_, &ChessMoveBox::move_entered, this, &ChessGameInfo::move_typed);
     connect(move_box_, &ChessMoveBox::shown_changed, this, [this](bool shown) {
         QScrollBar* bar = scroll_area_->verticalScrollBar();
         const bool at_end = bar->value() == bar->maximum();

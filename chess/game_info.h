@@ -73,7 +73,18 @@ public:
     const QStringList& spoken_moves() const { return spoken_moves_; }
     // The box under the list that moves are typed into; hidden until it is opened.
     const ChessMoveBox* move_box() const { return move_box_; }
-    ChessMoveBox* move_box() { return move_box_; }
+    // Opens the box and gives it the keys.
+    void open_move_box() { move_box_->open(); }
+    // A move is being typed: the box shows and has the keys.
+    bool typing() const { return move_box_->typing(); }
+    // The move typed was not played, for `reason`: the box says so and keeps the text to mend.
+    void refuse_typed_move(const QString& reason) { move_box_->refuse(reason); }
+    // The move typed was played: the box empties for the next.
+    void clear_typed_move() { move_box_->clear(); }
+
+signals:
+    // Return in the move box, with the text typed.
+    void move_typed(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
