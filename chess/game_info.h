@@ -2,6 +2,7 @@
 
 #include "chess/game_text.h"
 #include "chess/move_box.h"
+#include "chess/move_history.h"
 #include "chess/rules/position.h"
 
 #include <QLabel>
@@ -65,9 +66,9 @@ public:
     const QLabel* computer_label() const { return computer_label_; }
     const QLabel* history_label() const { return history_label_; }
     const QScrollArea* scroll_area() const { return scroll_area_; }
-    const QLabel* move_history() const { return move_history_; }
+    const ChessMoveHistory* move_history() const { return move_history_; }
     // One entry per move number, such as "1. e4 e5".
-    const std::vector<std::string>& move_list() const { return move_list_; }
+    const std::vector<std::string>& move_list() const { return move_history_->moves().entries(); }
     // Each move played in words, oldest first ("1. White: pawn e2 to e4"): the items a screen
     // reader steps through in the list's node.
     const QStringList& spoken_moves() const { return spoken_moves_; }
@@ -90,8 +91,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Shows the list with one move marked, and scrolls its line into view.
-    void show_marked_list(const Position& position, std::size_t marked);
+    // Lists the moves of `position`, said in words too, writing only those that changed.
+    void show_moves(const Position& position);
     // Sets the phrases of both labels again, broken into lines for the labels' present width.
     void show_phrases();
 
@@ -101,9 +102,8 @@ private:
     QStringList computer_phrases_;
     QLabel* history_label_;
     QScrollArea* scroll_area_;
-    QLabel* move_history_;
+    ChessMoveHistory* move_history_;
     ChessMoveBox* move_box_;
-    std::vector<std::string> move_list_;
     QStringList spoken_moves_;
     int status_lines_ = 1;
 };
