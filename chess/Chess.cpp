@@ -77,8 +77,11 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
     connect(engine_, &UciEngine::move_found, this, &ChessMainWindow::computer_moved);
     connect(engine_, &UciEngine::hint_found, this, &ChessMainWindow::hint_found);
     connect(engine_, &UciEngine::failed, this, &ChessMainWindow::engine_failed);
+    // The board ends the choice while it shows a move of its own: the panel follows, and the move
+    // that ends it brings the rest.
     connect(board_widget_, &ChessGuiBoard::promotion_choice_changed, this, [this] { show_game(); });
     connect(board_widget_, &ChessGuiBoard::click_refused, this, &ChessMainWindow::click_refused);
+    connect(game_info_, &ChessGameInfo::move_typed, this, &ChessMainWindow::play_typed_move);
     game_info_->show_game(session_.game());
 
     keys_ = new common::GameKeys(
@@ -125,23 +128,23 @@ void ChessMainWindow::announce(const QString& text) {
     common::announce(board_widget_, text);
 }
 
-void ChessMainWindow::announce_last_move() {
+QString ChessMainWindow::last_move_words() const {
     Position before = session_.game();
     const std::optional<Move> last = before.pop();
     if (!last)
-        return;
+        return {};
     QString said = SpokenText::move(before, *last);
     if (game_status(session_.game()).kind != StatusKind::ToMove)
         said += QStringLiteral(". ") + ChessGameInfo::status_line(session_.game());
-    announce(said);
+    return said;
 }
 
 bool ChessMainWindow::key_pressed(QKeyEvent& key) {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    // Letters typed into the move box are a move, not the promotion piece or the hint; the keys
-    // with Ctrl keep their meaning everywhere.
-    if (game_info_->move_box()->typing() && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))
-        return typing_key_pressed(key.key());
+    // Letters typed into the move box are a move, not the promotion piece or the hint, and the box
+    // has Return and Escape for itself; the keys with Ctrl keep their meaning everywhere.
+    if (game_info_->typing() && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier))
+        return false;
     if (modifiers == Qt::NoModifier)
         return plain_key_pressed(key.key());
     if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key.key() == Qt::Key_C) {
@@ -181,44 +184,28 @@ bool ChessMainWindow::key_pressed(QKeyEvent& key) {
     case Qt::Key_4:
     case Qt::Key_5:
         engine_->set_strength(UciEngine::WEAKEST + key.key() - Qt::Key_1);
-        show_game();
+        session_changed(Change::Noted);
         return true;
     default:
         return false;
     }
 }
 
-bool ChessMainWindow::typing_key_pressed(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        play_typed_move();
-        return true;
-    case Qt::Key_Escape:
-        game_info_->move_box()->escape();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ChessMainWindow::play_typed_move() {
-    ChessMoveBox& box = *game_info_->move_box();
+void ChessMainWindow::play_typed_move(const QString& text) {
     const Hold hold = session_.hold(Mover::Person);
     ReadError error;
     std::optional<Move> move;
     if (hold == Hold::None)
-        move = session_.read_move(box.text().toStdString(), &error);
+        move = session_.read_move(text.toStdString(), &error);
     if (!move || !session_.play(*move, Mover::Person)) {
         const QString refusal =
             tr("Not played: %1").arg(hold != Hold::None ? hold_text(hold) : FaultText::read_error(error));
-        box.refuse(refusal);
+        game_info_->refuse_typed_move(refusal);
         announce(refusal);
         return;
     }
-    box.clear();
-    board_widget_->show_session();
-    handle_move_made();
+    game_info_->clear_typed_move();
+    session_changed(Change::Played);
 }
 
 QString ChessMainWindow::hold_text(Hold hold) const {
@@ -242,7 +229,7 @@ bool ChessMainWindow::plain_key_pressed(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        game_info_->move_box()->open();
+        game_info_->open_move_box();
         return true;
     case Qt::Key_Q:
         choose_promotion(PieceType::Queen);
@@ -281,26 +268,23 @@ bool ChessMainWindow::plain_key_pressed(int key) {
 
 void ChessMainWindow::choose_promotion(PieceType piece) {
     session_.choose_promotion(piece);
-    show_game();
+    session_changed(Change::Noted);
 }
 
 void ChessMainWindow::browse(Browse step) {
-    if (!session_.browse(step))
-        return;
-    drop_hint_question();
-    board_widget_->update_board();
-    show_game();
+    if (session_.browse(step))
+        session_changed(Change::Browsed);
+}
+
+QString ChessMainWindow::shown_position_words() const {
     const Position& shown = session_.shown_position();
-    if (!session_.shown_moves()) {
-        announce(tr("The game as it stands. %1").arg(ChessGameInfo::status_line(shown)));
-    } else if (*session_.shown_moves() == 0) {
-        announce(tr("The start of the game. %1").arg(ChessGameInfo::status_line(shown)));
-    } else {
-        Position before = shown;
-        const std::optional<Move> last = before.pop();
-        announce(
-            tr("Viewing move %1, %2").arg(before.fullmove_number()).arg(SpokenText::move(before, *last)));
-    }
+    if (!session_.shown_moves())
+        return tr("The game as it stands. %1").arg(ChessGameInfo::status_line(shown));
+    if (*session_.shown_moves() == 0)
+        return tr("The start of the game. %1").arg(ChessGameInfo::status_line(shown));
+    Position before = shown;
+    const std::optional<Move> last = before.pop();
+    return tr("Viewing move %1, %2").arg(before.fullmove_number()).arg(SpokenText::move(before, *last));
 }
 
 void ChessMainWindow::claim_draw() {
@@ -310,11 +294,7 @@ void ChessMainWindow::claim_draw() {
         show_message(no_draw_text(game_status(session_.game()).kind));
         return;
     }
-    // The game is over: nobody moves until a move is taken back.
-    engine_->stop();
-    board_widget_->update_board();
-    show_game();
-    announce(ChessGameInfo::claimed_draw_line(*session_.claimed_draw()));
+    session_changed(Change::Claimed);
 }
 
 QString ChessMainWindow::no_draw_text(StatusKind status) {
@@ -343,6 +323,73 @@ QString ChessMainWindow::promotion_note(PieceType piece) {
     default:
         return tr(" (promote to queen)");
     }
+}
+
+void ChessMainWindow::session_changed(Change change, const std::vector<Move>& taken_back) {
+    // What the engine was asked about a game or position that is gone is dropped: all of it when
+    // the game itself went elsewhere than by a move, else a hint still on its way.
+    switch (change) {
+    case Change::TakenBack:
+    case Change::Claimed:
+    case Change::Started:
+    case Change::Resumed:
+        engine_->stop();
+        break;
+    case Change::Played:
+    case Change::Browsed:
+        drop_hint_question();
+        break;
+    case Change::Hinted:
+    case Change::Noted:
+        break;
+    }
+    let_computer_move();
+    // A selection made in the game before is no selection in another; the board keeps it otherwise
+    // as long as it takes clicks.
+    switch (change) {
+    case Change::Played:
+    case Change::TakenBack:
+    case Change::Started:
+    case Change::Resumed:
+        board_widget_->show_session();
+        break;
+    case Change::Browsed:
+    case Change::Claimed:
+    case Change::Hinted:
+    case Change::Noted:
+        board_widget_->update_board();
+        break;
+    }
+    game_info_->set_status_lines(session_.computer_side() ? STATUS_LINES_WITH_COMPUTER : 1);
+    show_game(change == Change::Played || change == Change::Resumed ? ListScroll::ToEnd : ListScroll::Keep);
+    // After the panel, whose status the words of a resumed game read.
+    const QString said = change_words(change, taken_back);
+    if (said.isEmpty())
+        common::board_changed(board_widget_);
+    else
+        announce(said);
+}
+
+QString ChessMainWindow::change_words(Change change, const std::vector<Move>& taken_back) const {
+    switch (change) {
+    case Change::Played:
+        return last_move_words();
+    case Change::TakenBack:
+        return taken_back_words(taken_back);
+    case Change::Browsed:
+        return shown_position_words();
+    case Change::Claimed:
+        return ChessGameInfo::claimed_draw_line(*session_.claimed_draw());
+    case Change::Started:
+        return started_words();
+    case Change::Resumed:
+        return tr("Game resumed. %1").arg(describe_board());
+    case Change::Hinted:
+        return hint_words(*session_.hint());
+    case Change::Noted:
+        break;
+    }
+    return {};
 }
 
 void ChessMainWindow::show_game(ListScroll scroll, const QString& aside) {
@@ -382,10 +429,7 @@ void ChessMainWindow::click_refused() {
 }
 
 void ChessMainWindow::handle_move_made() {
-    drop_hint_question();
-    let_computer_move();
-    show_game(ListScroll::ToEnd);
-    announce_last_move();
+    session_changed(Change::Played);
 }
 
 void ChessMainWindow::new_game() {
@@ -399,59 +443,55 @@ void ChessMainWindow::start_from(Position position) {
 }
 
 void ChessMainWindow::start_read_game(PgnGame game) {
-    stop_computer();
     session_.start(std::move(game));
-    board_widget_->show_session();
-    show_game();
-    const Position& game_now = session_.game();
-    const QString status = ChessGameInfo::status_line(game_now);
-    announce(game_now.move_stack().empty() && game_now.fen() == Position().fen()
-                 ? tr("New game. %1").arg(status)
-                 : tr("Game set up. %1").arg(status));
+    session_changed(Change::Started);
+}
+
+QString ChessMainWindow::started_words() const {
+    const Position& game = session_.game();
+    const QString status = ChessGameInfo::status_line(game);
+    return game.move_stack().empty() && game.fen() == Position().fen() ? tr("New game. %1").arg(status)
+                                                                       : tr("Game set up. %1").arg(status);
 }
 
 void ChessMainWindow::undo_move() {
     const std::vector<Move> played = session_.game().move_stack();
     if (!session_.take_back())
         return;
-    // A search under way answers a position that is gone.
-    engine_->stop();
-    board_widget_->show_session();
-    // Only when the computer opened the game is it still to move: it plays anew.
-    let_computer_move();
-    show_game();
+    const std::size_t left = session_.game().move_stack().size();
+    session_changed(Change::TakenBack,
+                    std::vector<Move>(played.begin() + static_cast<std::ptrdiff_t>(left), played.end()));
+}
+
+QString ChessMainWindow::taken_back_words(const std::vector<Move>& taken_back) const {
     // Each move taken back, said in the position it was played in.
     Position replay = session_.game();
     QStringList taken;
-    for (std::size_t i = replay.move_stack().size(); i < played.size(); ++i) {
-        taken << SpokenText::move(replay, played[i]);
-        replay.push(played[i]);
+    for (const Move& move : taken_back) {
+        taken << SpokenText::move(replay, move);
+        replay.push(move);
     }
-    announce(tr("Taken back: %1. %2")
-                 .arg(taken.join(QStringLiteral("; ")), ChessGameInfo::status_line(session_.game())));
+    return tr("Taken back: %1. %2")
+        .arg(taken.join(QStringLiteral("; ")), ChessGameInfo::status_line(session_.game()));
 }
 
 void ChessMainWindow::toggle_computer() {
     session_.browse(Browse::End);
-    if (session_.computer_side()) {
+    if (session_.computer_side())
         stop_computer();
-    } else {
+    else
         session_.set_computer_side(session_.game().side_to_move());
-        game_info_->set_status_lines(STATUS_LINES_WITH_COMPUTER);
-        let_computer_move();
-    }
-    board_widget_->update_board();
-    show_game();
+    session_changed(Change::Noted);
 }
 
 void ChessMainWindow::stop_computer() {
     engine_->stop();
     session_.set_computer_side(std::nullopt);
-    game_info_->set_status_lines(1);
 }
 
 void ChessMainWindow::let_computer_move() {
-    if (session_.may_play(Mover::Computer))
+    // A search under way is the one asked for this position: asking again would only start it over.
+    if (session_.may_play(Mover::Computer) && !engine_->searching())
         engine_->search(session_.game());
 }
 
@@ -463,9 +503,7 @@ void ChessMainWindow::computer_moved(const Move& move) {
         engine_failed(EngineFailure::IllegalMove, 0);
         return;
     }
-    board_widget_->show_session();
-    show_game(ListScroll::ToEnd);
-    announce_last_move();
+    session_changed(Change::Played);
 }
 
 void ChessMainWindow::show_hint() {
@@ -481,11 +519,13 @@ void ChessMainWindow::hint_found(const Move& move, const std::optional<UciScore>
     if (!session_.may_play(Mover::Person))
         return;
     session_.show_hint({move, score});
-    board_widget_->update_board();
-    show_game();
-    const QString said = SpokenText::move(session_.game(), move);
-    const QString evaluation = evaluation_text(*session_.hint());
-    announce(evaluation.isEmpty() ? tr("Hint: %1").arg(said) : tr("Hint: %1, %2").arg(said, evaluation));
+    session_changed(Change::Hinted);
+}
+
+QString ChessMainWindow::hint_words(const Hint& hint) const {
+    const QString said = SpokenText::move(session_.game(), hint.move);
+    const QString evaluation = evaluation_text(hint);
+    return evaluation.isEmpty() ? tr("Hint: %1").arg(said) : tr("Hint: %1, %2").arg(said, evaluation);
 }
 
 void ChessMainWindow::drop_hint_question() {
@@ -541,7 +581,7 @@ QString ChessMainWindow::engine_failure_text(EngineFailure failure, int exit_sta
 void ChessMainWindow::engine_failed(EngineFailure failure, int exit_status) {
     // The game goes on for two people, with every move played so far; a claimed draw stands.
     stop_computer();
-    show_game();
+    session_changed(Change::Noted);
     show_message(engine_failure_text(failure, exit_status));
 }
 
@@ -575,19 +615,12 @@ void ChessMainWindow::resume_game() {
         announce(note);
         return;
     }
-    // What the computer was asked about the game being left is dropped with it.
-    stop_computer();
     session_ = std::move(kept->session);
     engine_->set_strength(kept->strength);
     if (board_widget_->flipped() != kept->flipped)
         board_widget_->flip_board();
-    if (session_.computer_side())
-        game_info_->set_status_lines(STATUS_LINES_WITH_COMPUTER);
-    board_widget_->show_session();
-    let_computer_move();
-    show_game(ListScroll::ToEnd);
     common::remove_kept_game();
-    announce(tr("Game resumed. %1").arg(describe_board()));
+    session_changed(Change::Resumed);
 }
 
 QString ChessMainWindow::position_as_fen() const {

@@ -88,18 +88,40 @@ private slots:
 private:
     bool key_pressed(QKeyEvent& key);
     bool plain_key_pressed(int key);
-    // The keys of the move box while it has them: Return plays, Escape clears or closes; the
-    // others type.
-    bool typing_key_pressed(int key);
     // Return in the move box: plays the move typed through the session, as a click does, or says
     // in the box why it was not played and keeps the text.
-    void play_typed_move();
+    void play_typed_move(const QString& text);
     // Why the person may not play now.
     QString hold_text(Hold hold) const;
     // Q, R, B, N: the piece of the next promotion, or back to the queen when pressed again.
     void choose_promotion(PieceType piece);
     // Left, Right, Home, End: through the positions of the game, and back to it.
     void browse(Browse step);
+    // What changed in the session, which decides what is shown, asked and said anew.
+    enum class Change {
+        Played,    // a move, the person's or the computer's
+        TakenBack, // moves taken back
+        Browsed,   // another position of the game looked at
+        Claimed,   // a draw claimed
+        Started,   // another game: new, set up, pasted or opened
+        Resumed,   // the game kept, taken up
+        Hinted,    // the engine's hint came
+        Noted,     // only what stands beside the game: the promotion piece, the computer's side or strength
+    };
+    // Every change of the session ends here, so that no part of the window goes on showing what
+    // was: the engine drops what the change makes stale and is asked for the computer's move when
+    // it is due, the board and the panel show the session, and a listener hears what happened.
+    // `taken_back` holds the moves a take-back took, oldest first.
+    void session_changed(Change change, const std::vector<Move>& taken_back = {});
+    // What a listener hears of a change; empty when nothing is said.
+    QString change_words(Change change, const std::vector<Move>& taken_back) const;
+    // The last move played, with the check or the result it brings.
+    QString last_move_words() const;
+    QString taken_back_words(const std::vector<Move>& taken_back) const;
+    // The position looked at: an earlier one, or the game as it stands.
+    QString shown_position_words() const;
+    QString started_words() const;
+    QString hint_words(const Hint& hint) const;
     static QString promotion_note(PieceType piece);
     // Why Ctrl+D claims nothing in a game whose status is `status`.
     static QString no_draw_text(StatusKind status);
@@ -120,15 +142,14 @@ private:
     // What a listener hears: the board as a whole, and what just happened on it.
     QString describe_board() const;
     void announce(const QString& text);
-    // The last move played, with the check or the result it brings.
-    void announce_last_move();
     void engine_failed(EngineFailure failure, int exit_status);
     static QString engine_failure_text(EngineFailure failure, int exit_status);
     // Why the file at `name` gave no text to read a game from.
     static QString unopened_text(const QString& name, const GameFile& file);
     // Hands the computer's side back to people, dropping any search under way.
     void stop_computer();
-    // Shows the game in the panel, with `aside` after the notes of the session's state.
+    // Shows the game in the panel, with `aside` after the notes of the session's state: as every
+    // change of the session does, and alone for a note of the moment.
     void show_game(ListScroll scroll = ListScroll::Keep, const QString& aside = {});
     void show_message(const QString& text);
     // When the window closes: the game, if it is under way, replaces the one kept.

@@ -70,37 +70,12 @@ const char* const SCROLL_AREA_STYLE = "QScrollArea {"
                                       "  background: none;"
                                       "}";
 
-// The move shown while the game is browsed, marked as the selection on the board is.
-const char* const MARK_OPEN = "<span style=\"background-color: #ffcc00; color: #000000;\">";
-const char* const MARK_CLOSE = "</span>";
-// The list's top padding, from its style below.
-constexpr int LIST_PADDING = 4;
-
-const char* const MOVE_HISTORY_STYLE = "background-color: #333333;"
-                                       "color: #ffffff;"
-                                       "font-size: 18px;"
-                                       "font-weight: normal;"
-                                       "padding: 4px 12px 4px 12px;";
-// Each move of `position`'s game said from the position it was played in, numbered as the list
-// numbers it.
-QStringList spoken_move_list(const Position& position) {
-    Position before = position;
-    while (before.pop()) {
-    }
-    QStringList said;
-    for (const Move& move : position.move_stack()) {
-        said << QStringLiteral("%1. %2").arg(before.fullmove_number()).arg(SpokenText::move(before, move));
-        before.push(move);
-    }
-    return said;
-}
-
 } // namespace
 
 ChessGameInfo::ChessGameInfo(QWidget* parent)
     : QWidget(parent), status_label_(new QLabel(status_line(Position()), this)),
       computer_label_(new QLabel(this)), history_label_(new QLabel(tr("Move History:"), this)),
-      scroll_area_(new QScrollArea(this)), move_history_(new QLabel(QString())),
+      scroll_area_(new QScrollArea(this)), move_history_(new ChessMoveHistory),
       move_box_(new ChessMoveBox(this)) {
     QFont status_font = status_label_->font();
     status_font.setBold(true);
@@ -119,14 +94,6 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
     history_label_->setFont(QFont("Arial", 14, QFont::Bold));
     history_label_->setStyleSheet(HISTORY_HEADING_STYLE);
 
-    // Consolas where it exists; elsewhere whatever fixed-width family the system offers.
-    QFont list_font = move_history_->font();
-    list_font.setFamilies({"Consolas", "monospace"});
-    list_font.setStyleHint(QFont::Monospace);
-    move_history_->setFont(list_font);
-    move_history_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    move_history_->setStyleSheet(MOVE_HISTORY_STYLE);
-
     auto* container = new QWidget;
     auto* container_layout = new QVBoxLayout(container);
     container_layout->setContentsMargins(0, 0, 0, 0);
@@ -141,6 +108,7 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
                           [this] { return spoken_moves_.join(QStringLiteral("; ")); }});
     // The containers are named, so that a screen reader's review meets no blank.
     container->setAccessibleName(tr("Move History"));
+    move_history_->setAccessibleName(tr("Move History"));
     scroll_area_->setAccessibleName(tr("Move History"));
     scroll_area_->viewport()->setAccessibleName(tr("Move History"));
     scroll_area_->verticalScrollBar()->setAccessibleName(tr("Scroll the move history"));
@@ -160,6 +128,7 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
     // Below the list, where the stretch makes room for it: opening it moves nothing above.
     layout->addWidget(move_box_);
     layout->addStretch();
+    connect(move_box_, &ChessMoveBox::move_entered, this, &ChessGameInfo::move_typed);
     connect(move_box_, &ChessMoveBox::shown_changed, this, [this](bool shown) {
         QScrollBar* bar = scroll_area_->verticalScrollBar();
         const bool at_end = bar->value() == bar->maximum();
@@ -181,15 +150,13 @@ QString ChessGameInfo::claimed_draw_line(DrawClaim claim) {
 }
 
 void ChessGameInfo::show_game(const Position& position, ListScroll scroll, const PanelView& view) {
-    move_list_ = numbered_move_list(position);
-    spoken_moves_ = spoken_move_list(position);
-    // A screen reader that holds the list from before reads the new one.
-    common::board_changed(scroll_area_->widget());
+    show_moves(position);
+    move_history_->mark(view.marked_move);
     if (view.marked_move) {
-        show_marked_list(position, *view.marked_move);
-    } else {
-        move_history_->setTextFormat(Qt::AutoText);
-        move_history_->setText(QString::fromStdString(join_lines(move_list_)));
+        // The line of the move marked comes into view.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect line = move_history_->line_rect(*view.marked_move);
+        scroll_area_->ensureVisible(0, move_history_->y() + line.center().y(), 0, line.height());
     }
     if (scroll == ListScroll::ToEnd) {
         // The scroll bar learns the list's new height only when the pending layout requests are
@@ -240,20 +207,18 @@ void ChessGameInfo::resizeEvent(QResizeEvent* event) {
     show_phrases();
 }
 
-void ChessGameInfo::show_marked_list(const Position& position, std::size_t marked) {
-    const std::vector<std::string> entries = numbered_move_list(position, marked, MARK_OPEN, MARK_CLOSE);
-    std::size_t marked_line = 0;
-    std::string text;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].find(MARK_OPEN) != std::string::npos)
-            marked_line = i;
-        text += (i > 0 ? "<br>" : "") + entries[i];
-    }
-    move_history_->setTextFormat(Qt::RichText);
-    move_history_->setText(QString::fromStdString(text));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const int line = move_history_->fontMetrics().lineSpacing();
-    scroll_area_->ensureVisible(0, LIST_PADDING + static_cast<int>(marked_line) * line + line / 2, 0, line);
+void ChessGameInfo::show_moves(const Position& position) {
+    QStringList written;
+    const std::size_t kept = move_history_->show_moves(position, [&](const Position& before,
+                                                                     const Move& move) {
+        written << QStringLiteral("%1. %2").arg(before.fullmove_number()).arg(SpokenText::move(before, move));
+    });
+    if (kept == static_cast<std::size_t>(spoken_moves_.size()) && written.isEmpty())
+        return;
+    spoken_moves_.resize(static_cast<qsizetype>(kept));
+    spoken_moves_ += written;
+    // A screen reader that holds the list from before reads the new one.
+    common::board_changed(scroll_area_->widget());
 }
 
 void ChessGameInfo::set_status_lines(int lines) {

@@ -2,6 +2,7 @@
 
 #include "chess/game_text.h"
 #include "chess/move_box.h"
+#include "chess/move_history.h"
 #include "chess/rules/position.h"
 
 #include <QLabel>
@@ -65,22 +66,33 @@ public:
     const QLabel* computer_label() const { return computer_label_; }
     const QLabel* history_label() const { return history_label_; }
     const QScrollArea* scroll_area() const { return scroll_area_; }
-    const QLabel* move_history() const { return move_history_; }
+    const ChessMoveHistory* move_history() const { return move_history_; }
     // One entry per move number, such as "1. e4 e5".
-    const std::vector<std::string>& move_list() const { return move_list_; }
+    const std::vector<std::string>& move_list() const { return move_history_->moves().entries(); }
     // Each move played in words, oldest first ("1. White: pawn e2 to e4"): the items a screen
     // reader steps through in the list's node.
     const QStringList& spoken_moves() const { return spoken_moves_; }
     // The box under the list that moves are typed into; hidden until it is opened.
     const ChessMoveBox* move_box() const { return move_box_; }
-    ChessMoveBox* move_box() { return move_box_; }
+    // Opens the box and gives it the keys.
+    void open_move_box() { move_box_->open(); }
+    // A move is being typed: the box shows and has the keys.
+    bool typing() const { return move_box_->typing(); }
+    // The move typed was not played, for `reason`: the box says so and keeps the text to mend.
+    void refuse_typed_move(const QString& reason) { move_box_->refuse(reason); }
+    // The move typed was played: the box empties for the next.
+    void clear_typed_move() { move_box_->clear(); }
+
+signals:
+    // Return in the move box, with the text typed.
+    void move_typed(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Shows the list with one move marked, and scrolls its line into view.
-    void show_marked_list(const Position& position, std::size_t marked);
+    // Lists the moves of `position`, said in words too, writing only those that changed.
+    void show_moves(const Position& position);
     // Sets the phrases of both labels again, broken into lines for the labels' present width.
     void show_phrases();
 
@@ -90,9 +102,8 @@ private:
     QStringList computer_phrases_;
     QLabel* history_label_;
     QScrollArea* scroll_area_;
-    QLabel* move_history_;
+    ChessMoveHistory* move_history_;
     ChessMoveBox* move_box_;
-    std::vector<std::string> move_list_;
     QStringList spoken_moves_;
     int status_lines_ = 1;
 };

@@ -55,10 +55,8 @@ void append_to_move_list(std::vector<std::string>& entries, int fullmove, Color 
 
 std::vector<std::string> numbered_move_list(const Position& position, std::optional<std::size_t> marked,
                                             std::string_view open, std::string_view close) {
-    // Walk back to where the game began, then replay it, writing each move before playing it.
-    Position replay = position;
-    while (replay.pop()) {
-    }
+    // Replay the game from where it began, writing each move before playing it.
+    Position replay = position.start_position();
     std::vector<std::string> entries;
     const std::vector<Move>& moves = position.move_stack();
     for (std::size_t i = 0; i < moves.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "chess/move_box.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -46,6 +47,7 @@ ChessMoveBox::ChessMoveBox(QWidget* parent)
     layout->addLayout(row);
     layout->addWidget(reply_);
 
+    connect(line_, &QLineEdit::returnPressed, this, [this] { emit move_entered(line_->text()); });
     // A refusal speaks of the text it was given; edited, the text is another.
     connect(line_, &QLineEdit::textEdited, this, [this] {
         reply_->clear();
@@ -82,8 +84,14 @@ void ChessMoveBox::escape() {
         window()->setFocus(Qt::ShortcutFocusReason);
 }
 
-QString ChessMoveBox::text() const {
-    return line_->text();
+void ChessMoveBox::keyPressEvent(QKeyEvent* event) {
+    // The line has no use for Escape and leaves it to the box.
+    const auto modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        escape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ChessMoveBox::refuse(const QString& reason) {

@@ -43,13 +43,6 @@ std::string with_piece_letters(std::string text) {
         lift(equals + 1);
     return text;
 }
-
-Position first_position(const Position& game) {
-    Position start = game;
-    while (start.pop()) {
-    }
-    return start;
-}
 } // namespace
 
 void GameSession::start(PgnGame read) {
@@ -154,15 +147,24 @@ bool GameSession::browse(Browse step) {
 }
 
 void GameSession::show_moves(std::optional<std::size_t> moves) {
-    if (moves && *moves >= game_.move_stack().size())
+    const std::vector<Move>& played = game_.move_stack();
+    if (moves && *moves >= played.size())
         moves.reset(); // the game as it stands
     shown_moves_ = moves;
-    browsed_.reset();
-    if (!moves)
+    if (!moves) {
+        browsed_.reset();
         return;
-    browsed_ = game_;
+    }
+    // Moves are taken back or played again from the nearest position at hand: the one shown, the
+    // game's start, or the game itself, so that a step through a long game costs a move or two.
+    const auto steps_from = [&](std::size_t from) { return from > *moves ? from - *moves : *moves - from; };
+    const std::size_t from_start = *moves, from_game = played.size() - *moves;
+    if (!browsed_ || steps_from(browsed_->move_stack().size()) > std::min(from_start, from_game))
+        browsed_ = from_start < from_game ? game_.start_position() : game_;
     while (browsed_->move_stack().size() > *moves)
         browsed_->pop();
+    while (browsed_->move_stack().size() < *moves)
+        browsed_->push(played[browsed_->move_stack().size()]);
 }
 
 std::optional<Move> GameSession::read_move(std::string_view text, ReadError* error) const {
@@ -236,7 +238,7 @@ std::vector<PgnTag> GameSession::tags(std::string_view today) const {
     for (const PgnTag& tag : read_tags_)
         if (!in_roster(tag))
             tags.push_back(tag);
-    const Position start = first_position(game_);
+    const Position start = game_.start_position();
     if (!tag_value(read_tags_, "FEN") && start.fen() != Position().fen()) {
         tags.push_back({"SetUp", "1"});
         tags.push_back({"FEN", start.fen()});

@@ -124,6 +124,7 @@ private:
     std::string stated_result_ = "*";
     std::optional<DrawClaim> claim_;
     std::optional<std::size_t> shown_moves_;
+    // The position shown while browsing: the game's first shown_moves_ moves played from its start.
     std::optional<Position> browsed_;
     std::optional<PieceType> promotion_;
     std::optional<Color> computer_side_;

@@ -21,9 +21,7 @@ constexpr int HINT_SKILL = SKILL_LEVELS.back();
 
 // The UCI line that sets up a game: its first position and the moves played since.
 QByteArray position_line(const Position& game) {
-    Position start = game;
-    while (start.pop()) {
-    }
+    const Position start = game.start_position();
     QByteArray line = start.fen() == Position().fen()
                           ? QByteArray("position startpos")
                           : "position fen " + QByteArray::fromStdString(start.fen());

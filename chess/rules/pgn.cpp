@@ -297,9 +297,7 @@ std::string write_pgn(const Position& game, const PgnHeader& header, std::string
     tag("White", header.white);
     tag("Black", header.black);
     tag("Result", result);
-    Position replay = game;
-    while (replay.pop()) {
-    }
+    Position replay = game.start_position();
     if (replay.fen() != Position().fen()) {
         tag("SetUp", "1");
         tag("FEN", replay.fen());

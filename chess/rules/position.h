@@ -64,6 +64,9 @@ public:
     std::optional<Move> last_move() const;
     // The moves played since the position was set up (start position or FEN), oldest first.
     const std::vector<Move>& move_stack() const { return moves_; }
+    // The position the game began at, with no moves played: the one set up, which the moves of
+    // move_stack() lead from to this one.
+    Position start_position() const { return Position(start_); }
 
     // The side to move is in check.
     bool is_check() const;
@@ -108,9 +111,12 @@ private:
     // Counts on a copy of the board alone; the move record plays no part in it.
     friend std::uint64_t perft(const Position& position, int depth);
 
-    explicit Position(const BoardState& state) : state_(state) {}
+    explicit Position(const BoardState& state) : state_(state), start_(state) {}
 
     BoardState state_;
+    // The board as it was set up, kept so that the start of a long game is had without taking
+    // every move back.
+    BoardState start_;
     std::vector<BoardState::Undo> undo_;
     std::vector<Move> moves_;
 };

@@ -50,6 +50,7 @@ inline QString computer_note(const chess::ChessMainWindow& window) {
     return label->isVisible() ? label->text().replace('\n', ' ') : QString();
 }
 
+// The move list as a player reads it: an entry a line, the move marked while browsing in brackets.
 inline QString listed(const chess::ChessMainWindow& window) {
     return window.game_info()->move_history()->text();
 }

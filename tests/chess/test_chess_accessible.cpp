@@ -124,6 +124,30 @@ private slots:
         QCOMPARE(node->childCount(), 2);
     }
 
+    // Another game that begins with the same move from another position is read anew: the move's
+    // number and what it takes are the new game's.
+    void move_list_reads_another_game_anew() {
+        shown = exposed_window(FAKE_ENGINE);
+        QVERIFY(shown);
+        ChessMainWindow& window = *shown;
+        QAccessibleInterface* node =
+            common::board_node(const_cast<QWidget*>(window.game_info()->scroll_area()->widget()));
+        QVERIFY(node != nullptr);
+        const auto items = [node] {
+            QStringList names;
+            for (int i = 0; i < node->childCount(); ++i)
+                names << node->child(i)->text(QAccessible::Name);
+            return names;
+        };
+        window.start_from(Position::from_fen("4k3/8/8/8/3n4/8/8/3QK3 w - - 0 1").value());
+        play_moves(window, {"d1d4"});
+        QCOMPARE(items(), QStringList{"1. White: queen d1 takes knight d4"});
+        window.start_from(Position::from_fen("4k3/8/8/8/3b4/8/8/3QK3 w - - 0 30").value());
+        play_moves(window, {"d1d4"});
+        QCOMPARE(items(), QStringList{"30. White: queen d1 takes bishop d4"});
+        QCOMPARE(listed(window), QString("30. Qxd4"));
+    }
+
     // Each kind of move in words.
     void moves_are_worded_data() {
         QTest::addColumn<QString>("fen");

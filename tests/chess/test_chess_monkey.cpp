@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <optional>
@@ -163,15 +162,6 @@ QString expected_notes(const chess::ChessGuiBoard& board) {
     return notes;
 }
 
-// The list as the window shows it, its line breaks as new lines and the marked move in brackets.
-QString list_as_read(const QString& shown) {
-    QString text = shown;
-    text.replace("<br>", "\n");
-    text.replace(QRegularExpression("<span[^>]*>"), "[");
-    text.replace("</span>", "]");
-    return text;
-}
-
 // Everything that must hold between two events; empty when it all holds.
 QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
     const chess::ChessGuiBoard& board = *w.board_widget();
@@ -199,7 +189,7 @@ QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
                                   ? QString::fromStdString(chess::join_lines(
                                         chess::numbered_move_list(position, *shown - 1, "[", "]")))
                                   : e.list_text;
-    if (list_as_read(w.game_info()->move_history()->text()) != list_text)
+    if (w.game_info()->move_history()->text() != list_text)
         return QStringLiteral("the move list shows \"%1\"").arg(w.game_info()->move_history()->text());
     // An earlier position shown has its own status; a press refused meanwhile adds the way back.
     const QString status =

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -16,15 +15,6 @@ using namespace chess_test;
 namespace {
 void key(ChessMainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&window, key, modifiers);
-}
-
-// The list as a player reads it: a new line for each entry, the marked move in brackets.
-QString list_as_read(const ChessMainWindow& window) {
-    QString text = listed(window);
-    text.replace("<br>", "\n");
-    text.replace(QRegularExpression("<span[^>]*>"), "[");
-    text.replace("</span>", "]");
-    return text;
 }
 
 const char* const PAWN_ON_A7 = "7k/P7/8/8/8/8/8/K7 w - - 0 1";
@@ -253,16 +243,16 @@ private slots:
         key(window, Qt::Key_Left);
         QCOMPARE(shown_fen(window), QString("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2"));
         QCOMPARE(status(window), QString("White to Move (viewing move 1)"));
-        QCOMPARE(list_as_read(window), QString("1. e4 [e5]\n2. Nf3"));
+        QCOMPARE(listed(window), QString("1. e4 [e5]\n2. Nf3"));
         QVERIFY(Shown(*window.board_widget()).arrow(sq("e7"), sq("e5"), QColor(DEFAULT_ARROW_COLOR.data())));
 
         key(window, Qt::Key_Left);
         QCOMPARE(status(window), QString("Black to Move (viewing move 1)"));
-        QCOMPARE(list_as_read(window), QString("1. [e4] e5\n2. Nf3"));
+        QCOMPARE(listed(window), QString("1. [e4] e5\n2. Nf3"));
         key(window, Qt::Key_Left);
         QCOMPARE(shown_fen(window), QString::fromStdString(std::string(Position::START_FEN)));
         QCOMPARE(status(window), QString("White to Move (viewing move 0)"));
-        QCOMPARE(list_as_read(window), QString("1. e4 e5\n2. Nf3"));
+        QCOMPARE(listed(window), QString("1. e4 e5\n2. Nf3"));
         QVERIFY(Shown(*window.board_widget()).bare());
         key(window, Qt::Key_Left); // nothing before the start
         QCOMPARE(window.session().shown_moves(), std::optional<std::size_t>(0));

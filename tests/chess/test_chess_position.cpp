@@ -367,6 +367,38 @@ private slots:
         QCOMPARE(p.fen(), std::string(Position::START_FEN));
     }
 
+    // The position a game began at stays with it through its moves, whether the game began at the
+    // start or at a position set up, and comes with none of them.
+    void start_position_is_where_the_game_began_data() {
+        QTest::addColumn<QString>("fen");
+        QTest::addColumn<QStringList>("moves");
+        QTest::newRow("the start, no move")
+            << QString::fromLatin1(Position::START_FEN.data()) << QStringList{};
+        QTest::newRow("the start, castled")
+            << QString::fromLatin1(Position::START_FEN.data())
+            << QStringList{"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6", "e1g1"};
+        QTest::newRow("set up, a capture and a promotion")
+            << "4k3/1P6/8/8/3n4/8/8/3QK3 b - - 7 40" << QStringList{"d4c2", "d1c2", "e8f7", "b7b8n"};
+    }
+    void start_position_is_where_the_game_began() {
+        QFETCH(QString, fen);
+        QFETCH(QStringList, moves);
+        Position game = at(fen);
+        for (const QString& move : moves)
+            QVERIFY(game.push(uci(move.toLatin1().constData())));
+        const Position start = game.start_position();
+        QCOMPARE(QString::fromStdString(start.fen()), fen);
+        QVERIFY(start.move_stack().empty());
+        // The game's moves lead from it to the game, and taking them all back comes to it too.
+        Position replayed = start;
+        for (const Move& move : game.move_stack())
+            QVERIFY(replayed.push(move));
+        QCOMPARE(replayed.fen(), game.fen());
+        while (game.pop()) {
+        }
+        QCOMPARE(game.fen(), start.fen());
+    }
+
     void coordinate_moves_data() {
         QTest::addColumn<QString>("fen");
         QTest::addColumn<QString>("text");

@@ -356,6 +356,57 @@ private slots:
         QCOMPARE(session.game().move_stack().size(), std::size_t(3));
     }
 
+    // Stepping through a long game shows at every step the game's first moves played again from
+    // its start, however the steps came there: back from the game, on from its start, to and fro.
+    void browsed_position_is_the_game_replayed_data() {
+        QTest::addColumn<QString>("fen");
+        QTest::newRow("from the start") << QString();
+        QTest::newRow("set up, Black to move")
+            << "r3k2r/pppq1ppp/2npbn2/4p3/4P3/2NPBN2/PPPQ1PPP/R3K2R b KQkq - 4 9";
+    }
+    void browsed_position_is_the_game_replayed() {
+        QFETCH(QString, fen);
+        GameSession session;
+        QVERIFY(set_up(session, fen, {}));
+        const Position start = session.game();
+        // Captures, castling and promotions as they come: each move picked from the legal ones by a
+        // fixed sequence of numbers.
+        std::uint32_t pick = 12345;
+        for (int ply = 0; ply < 400; ++ply) {
+            const std::vector<Move> legal = session.game().legal_moves();
+            if (legal.empty())
+                break;
+            pick = pick * 1664525u + 1013904223u;
+            QVERIFY(session.play(legal[(pick >> 8) % legal.size()], Mover::Person));
+        }
+        const std::vector<Move> played = session.game().move_stack();
+        QVERIFY(played.size() > 100);
+        // Each position of the game as FEN, played afresh from the start.
+        std::vector<std::string> fens{start.fen()};
+        Position replay = start;
+        for (const Move& move : played) {
+            QVERIFY(replay.push(move));
+            fens.push_back(replay.fen());
+        }
+        std::vector<Browse> steps(played.size() / 2, Browse::Back);
+        steps.push_back(Browse::Start);
+        steps.insert(steps.end(), 40, Browse::Forward);
+        steps.insert(steps.end(), 15, Browse::Back);
+        steps.push_back(Browse::End);
+        steps.insert(steps.end(), 3, Browse::Back);
+        steps.push_back(Browse::Start);
+        steps.insert(steps.end(), played.size(), Browse::Forward);
+        for (const Browse step : steps) {
+            session.browse(step);
+            const std::size_t shown = session.shown_moves().value_or(played.size());
+            QCOMPARE(session.shown_position().fen(), fens[shown]);
+            QVERIFY(session.shown_position().move_stack() ==
+                    std::vector<Move>(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(shown)));
+        }
+        QVERIFY(!session.shown_moves());
+        QVERIFY(session.game().move_stack() == played);
+    }
+
     // The tags of a game begun here, and how the computer is named in them.
     void tags_of_a_game_begun_here_data() {
         QTest::addColumn<Side>("computer");

@@ -1,6 +1,8 @@
 #include "chess/game_text.h"
+#include "chess/numbered_moves.h"
 
 #include <QtTest>
+#include <algorithm>
 
 using namespace chess;
 
@@ -16,6 +18,21 @@ Position after(std::initializer_list<const char*> sans) {
     return position;
 }
 
+// A game written "FEN|e2e4 e7e5" (the start position when the FEN is left out): none, for the test
+// to fail on, when the FEN or a move does not read.
+std::optional<Position> game_of(const QString& text) {
+    const QStringList parts = text.split('|');
+    auto game = parts.size() > 1 ? Position::from_fen(parts[0].toStdString()) : std::optional(Position());
+    for (const QString& move : parts.back().split(' ', Qt::SkipEmptyParts)) {
+        if (!game)
+            break;
+        const auto read = game->parse_uci(move.toStdString());
+        if (!read || !game->push(*read))
+            game.reset();
+    }
+    return game;
+}
+
 QStringList as_list(const std::vector<std::string>& entries) {
     QStringList list;
     for (const std::string& e : entries)
@@ -24,7 +41,8 @@ QStringList as_list(const std::vector<std::string>& entries) {
 }
 } // namespace
 
-// The status line and the numbered move list, worked out from positions without a window.
+// The status line and the numbered move list, worked out from positions without a window, and the
+// list kept in step with a game that changes.
 class TestChessWindowText : public QObject {
     Q_OBJECT
 private slots:
@@ -134,6 +152,97 @@ private slots:
         promoted.push(promoted.parse_uci("a7a8q").value());
         QCOMPARE(QString::fromStdString(last_move_san(promoted)), QString("a8=Q+"));
         QCOMPARE(as_list(numbered_move_list(promoted)), QStringList{"1. a8=Q+"});
+    }
+
+    // Each row follows its games in turn with one list: after each, the list reads as the game's
+    // own, the moves it kept are those the game shares with the one before, and each move written
+    // anew was told with the position it was played in.
+    void list_follows_the_game_data() {
+        QTest::addColumn<QStringList>("games");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::newRow("moves played one by one")
+            << QStringList{"", "e2e4", "e2e4 e7e5", "e2e4 e7e5 g1f3"} << QList<int>{0, 0, 1, 2};
+        QTest::newRow("taken back, Black's move leaves its entry")
+            << QStringList{"e2e4 e7e5 g1f3 b8c6", "e2e4 e7e5 g1f3", "e2e4 e7e5", "e2e4 e7e5 f1c4"}
+            << QList<int>{0, 3, 2, 2};
+        QTest::newRow("another line from the middle")
+            << QStringList{"e2e4 e7e5 g1f3 b8c6", "e2e4 c7c5 g1f3"} << QList<int>{0, 1};
+        QTest::newRow("a new game after one") << QStringList{"e2e4 e7e5", "", "d2d4"} << QList<int>{0, 0, 0};
+        QTest::newRow("set up with Black to move, taken back to its start")
+            << QStringList{"7k/5P2/6K1/p7/8/8/8/8 b - - 0 60|a5a4 f7f8q",
+                           "7k/5P2/6K1/p7/8/8/8/8 b - - 0 60|a5a4", "7k/5P2/6K1/p7/8/8/8/8 b - - 0 60|",
+                           "7k/5P2/6K1/p7/8/8/8/8 b - - 0 60|a5a4 f7f8n"}
+            << QList<int>{0, 1, 0, 0};
+        // The same moves from another start are another game: numbered from there, and what they
+        // take is another piece.
+        QTest::newRow("the same moves, another move number")
+            << QStringList{"4k3/8/8/8/8/8/8/R3K3 w - - 0 1|a1a7 e8d8",
+                           "4k3/8/8/8/8/8/8/R3K3 w - - 0 30|a1a7 e8d8"}
+            << QList<int>{0, 0};
+        QTest::newRow("the same moves, another piece taken")
+            << QStringList{"4k3/8/8/8/3n4/8/8/3QK3 w - - 0 1|d1d4", "4k3/8/8/8/3b4/8/8/3QK3 w - - 0 1|d1d4"}
+            << QList<int>{0, 0};
+    }
+    void list_follows_the_game() {
+        QFETCH(QStringList, games);
+        QFETCH(QList<int>, kept);
+        NumberedMoves list;
+        for (qsizetype i = 0; i < games.size(); ++i) {
+            const auto game = game_of(games[i]);
+            QVERIFY2(game, qPrintable(games[i]));
+            std::vector<std::pair<std::string, Move>> told; // the position before, as FEN, and the move
+            const std::size_t stayed = list.follow(*game, [&](const Position& before, const Move& move) {
+                told.emplace_back(before.fen(), move);
+            });
+            QCOMPARE(int(stayed), kept[i]);
+            QCOMPARE(list.size(), game->move_stack().size());
+            // The moves after those kept, each in the position it was played in.
+            QCOMPARE(told.size(), game->move_stack().size() - stayed);
+            Position replayed = game->start_position();
+            for (std::size_t m = 0; m < game->move_stack().size(); ++m) {
+                const Move& move = game->move_stack()[m];
+                if (m >= stayed) {
+                    QCOMPARE(told[m - stayed].first, replayed.fen());
+                    QVERIFY(told[m - stayed].second == move);
+                }
+                replayed.push(move);
+            }
+            QCOMPARE(as_list(list.entries()), as_list(numbered_move_list(*game)));
+            // Each move's place holds its SAN, and the longest entry is the longest there is.
+            Position before = game->start_position();
+            for (std::size_t m = 0; m < list.size(); ++m) {
+                const NumberedMoves::Place& place = list.place(m);
+                QVERIFY(place.entry < list.entries().size());
+                QCOMPARE(list.entries()[place.entry].substr(place.offset, place.length),
+                         before.san(game->move_stack()[m]));
+                before.push(game->move_stack()[m]);
+            }
+            std::size_t longest = 0;
+            for (const std::string& entry : list.entries())
+                longest = std::max(longest, entry.size());
+            QCOMPARE(list.longest(), longest);
+        }
+    }
+
+    // Playing on and taking back at the end of a long game writes only the moves that changed.
+    void long_game_writes_only_its_end() {
+        const char* const dance[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+        Position game;
+        for (int i = 0; i < 2000; ++i)
+            QVERIFY(game.push(*game.parse_uci(dance[i % 4])));
+        NumberedMoves list;
+        QCOMPARE(list.follow(game), std::size_t(0));
+        int written = 0;
+        const auto count = [&](const Position&, const Move&) { ++written; };
+        game.pop();
+        game.pop();
+        QCOMPARE(list.follow(game, count), std::size_t(1998));
+        QCOMPARE(written, 0);
+        QVERIFY(game.push(*game.parse_uci("b1c3")));
+        QCOMPARE(list.follow(game, count), std::size_t(1998));
+        QCOMPARE(written, 1);
+        QCOMPARE(as_list(list.entries()), as_list(numbered_move_list(game)));
+        QCOMPARE(list.entries().back(), std::string("1000. Nc3"));
     }
 };
 

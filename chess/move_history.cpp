@@ -1,0 +1,123 @@
+#include "chess/move_history.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace chess {
+
+namespace {
+const QColor BACKGROUND(0x33, 0x33, 0x33);
+const QColor TEXT(0xff, 0xff, 0xff);
+// The move shown while the game is browsed, marked as the selection on the board is.
+const QColor MARK_BACKGROUND(0xff, 0xcc, 0x00);
+const QColor MARK_TEXT(0x00, 0x00, 0x00);
+constexpr int PADDING_X = 12;
+constexpr int PADDING_Y = 4;
+constexpr int FONT_PIXELS = 18;
+} // namespace
+
+ChessMoveHistory::ChessMoveHistory(QWidget* parent) : QWidget(parent) {
+    // Consolas where it exists; elsewhere whatever fixed-width family the system offers.
+    QFont list_font = font();
+    list_font.setFamilies({"Consolas", "monospace"});
+    list_font.setStyleHint(QFont::Monospace);
+    list_font.setPixelSize(FONT_PIXELS);
+    setFont(list_font);
+}
+
+std::size_t ChessMoveHistory::show_moves(const Position& game, const NumberedMoves::Written& written) {
+    const std::size_t entries = moves_.entries().size();
+    const std::size_t longest = moves_.longest();
+    const std::size_t listed = moves_.size();
+    const std::size_t kept = moves_.follow(game, written);
+    if (marked_ && *marked_ >= moves_.size())
+        marked_.reset();
+    if (moves_.entries().size() != entries || moves_.longest() != longest)
+        updateGeometry();
+    if (kept == listed && moves_.size() == listed)
+        return kept;
+    // Only the lines from the first move that changed on are painted anew.
+    const int from = kept > 0 ? line_rect(kept - 1).top() : 0;
+    update(0, from, width(), height() - from);
+    return kept;
+}
+
+void ChessMoveHistory::mark(std::optional<std::size_t> move) {
+    if (move && *move >= moves_.size())
+        move.reset();
+    if (move == marked_)
+        return;
+    for (const auto& line : {marked_, move})
+        if (line)
+            update(line_rect(*line));
+    marked_ = move;
+}
+
+QString ChessMoveHistory::text() const {
+    const std::vector<std::string>& entries = moves_.entries();
+    QStringList lines;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::string line = entries[i];
+        if (marked_ && moves_.place(*marked_).entry == i) {
+            const NumberedMoves::Place& place = moves_.place(*marked_);
+            line.insert(place.offset + place.length, "]");
+            line.insert(place.offset, "[");
+        }
+        lines << QString::fromStdString(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QRect ChessMoveHistory::line_rect(std::size_t move) const {
+    const int line = fontMetrics().lineSpacing();
+    return {0, PADDING_Y + static_cast<int>(moves_.place(move).entry) * line, width(), line};
+}
+
+QSize ChessMoveHistory::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    // The family is fixed-width: every letter of an entry as wide as any other.
+    const int widest = metrics.horizontalAdvance(QLatin1Char('M')) * static_cast<int>(moves_.longest());
+    const int lines = static_cast<int>(moves_.entries().size());
+    return {widest + 2 * PADDING_X, lines * metrics.lineSpacing() + 2 * PADDING_Y};
+}
+
+void ChessMoveHistory::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, BACKGROUND);
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.lineSpacing();
+    const std::vector<std::string>& entries = moves_.entries();
+    if (entries.empty())
+        return;
+    // The lines in the part to paint, and no others: a long game has thousands.
+    const auto line_at = [&](int y) {
+        return static_cast<std::size_t>(
+            std::clamp((y - PADDING_Y) / line, 0, static_cast<int>(entries.size()) - 1));
+    };
+    const NumberedMoves::Place* mark = marked_ ? &moves_.place(*marked_) : nullptr;
+    for (std::size_t i = line_at(dirty.top()); i <= line_at(dirty.bottom()); ++i) {
+        const int baseline = PADDING_Y + static_cast<int>(i) * line + metrics.ascent();
+        const QString entry = QString::fromStdString(entries[i]);
+        painter.setPen(TEXT);
+        if (!mark || mark->entry != i) {
+            painter.drawText(PADDING_X, baseline, entry);
+            continue;
+        }
+        const auto offset = static_cast<qsizetype>(mark->offset);
+        const auto length = static_cast<qsizetype>(mark->length);
+        const QString before = entry.left(offset);
+        const QString marked = entry.mid(offset, length);
+        const int x = PADDING_X + metrics.horizontalAdvance(before);
+        const int marked_width = metrics.horizontalAdvance(marked);
+        painter.drawText(PADDING_X, baseline, before);
+        painter.fillRect(x, baseline - metrics.ascent(), marked_width, line, MARK_BACKGROUND);
+        painter.setPen(MARK_TEXT);
+        painter.drawText(x, baseline, marked);
+        painter.setPen(TEXT);
+        painter.drawText(x + marked_width, baseline, entry.mid(offset + length));
+    }
+}
+
+} // namespace chess
