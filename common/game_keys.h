@@ -24,12 +24,34 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
 class QWidget;
 
 namespace common {
+
+// The way an arrow key or W A S D points, in a game's own Direction (an enum with Left, Right, Up
+// and Down); nothing for any other key. The games that steer or slide take both.
+template <typename Direction> std::optional<Direction> arrows_and_wasd(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_A:
+        return Direction::Left;
+    case Qt::Key_Right:
+    case Qt::Key_D:
+        return Direction::Right;
+    case Qt::Key_Up:
+    case Qt::Key_W:
+        return Direction::Up;
+    case Qt::Key_Down:
+    case Qt::Key_S:
+        return Direction::Down;
+    default:
+        return std::nullopt;
+    }
+}
 
 // One line of the help overlay: the keys, and what they do.
 struct KeyHelp {

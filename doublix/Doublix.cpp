@@ -216,34 +216,14 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
     note_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     note_label_->hide();
 
-    keys_ = new common::GameKeys(
-        this, tr("Doublix keys"),
-        {{tr("Arrows  W A S D"), tr("slide the tiles")},
-         {tr("Space"), tr("let the %1 play the game to its end").arg(tr("AI Solver"))},
-         {QStringLiteral("H"), tr("show the best direction to slide")}},
-        // The list names the buttons as they read.
-        tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")), [this](QKeyEvent& key) {
-            // The bare letter only: with Ctrl it would be a shortcut.
-            if (key.modifiers() != Qt::NoModifier)
-                return false;
-            switch (key.key()) {
-            case Qt::Key_H:
-                show_hint();
-                return true;
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                // Play Again has the focus once the game is over: the arrows still slide (or are
-                // refused), rather than move the focus about.
-                if (focusWidget() == nullptr || focusWidget() == this)
-                    return false;
-                keyPressEvent(&key);
-                return true;
-            default:
-                return false;
-            }
-        });
+    keys_ =
+        new common::GameKeys(this, tr("Doublix keys"),
+                             {{tr("Arrows  W A S D"), tr("slide the tiles")},
+                              {tr("Space"), tr("let the %1 play the game to its end").arg(tr("AI Solver"))},
+                              {QStringLiteral("H"), tr("show the best direction to slide")}},
+                             // The list names the buttons as they read.
+                             tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")),
+                             [this](QKeyEvent& key) { return key_pressed(key); });
     keys_->set_new_game_button(reset_button_);
     keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
     keys_->set_high_scores_button(high_score_button_);
@@ -323,32 +303,30 @@ void Doublix::paintEvent(QPaintEvent*) {
     }
 }
 
-void Doublix::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_A:
-        make_move(Direction::Left);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_D:
-        make_move(Direction::Right);
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_W:
-        make_move(Direction::Up);
-        break;
-    case Qt::Key_Down:
-    case Qt::Key_S:
-        make_move(Direction::Down);
-        break;
-    case Qt::Key_Space:
-        greedy_ai();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+bool Doublix::key_pressed(QKeyEvent& key) {
+    if (const auto direction = common::arrows_and_wasd<Direction>(key.key())) {
+        // Play Again has the focus once the game is over: the arrows still slide (or are refused)
+        // rather than move the focus about.
+        make_move(*direction);
+        update();
+        return true;
     }
-    update();
+    switch (key.key()) {
+    case Qt::Key_Space:
+        // Play Again, focused at the game over, presses itself.
+        if (focusWidget() != nullptr && focusWidget() != this)
+            return false;
+        greedy_ai();
+        return true;
+    case Qt::Key_H:
+        // The bare letter only: with Ctrl it would be a shortcut.
+        if (key.modifiers() != Qt::NoModifier)
+            return false;
+        show_hint();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Doublix::make_move(Direction direction, bool say) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -84,10 +85,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void initUI();
+    // The game's keys, seen before any child: the arrows and W A S D slide, Space plays out, H hints.
+    bool key_pressed(QKeyEvent& key);
     // One move and what it shows: the counters after a change, the game over (recorded once) when
     // nothing can move any more.
     // `say`: whether a listener hears it.

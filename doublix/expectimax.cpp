@@ -39,9 +39,6 @@ constexpr double TILE_POWER = 3.5;
 // The chance of a new tile being a 2, and a 4; the game's own threshold.
 constexpr double TWO_CHANCE = NEW_TILE_THRESHOLD;
 constexpr double FOUR_CHANCE = 1.0 - NEW_TILE_THRESHOLD;
-// A branch less likely than this to happen is scored as it stands instead of searched further: it
-// weighs too little in the average to change the choice, and it is where most of the tree lies.
-constexpr double CUTOFF_CHANCE = 1e-4;
 
 // How far ahead to look. A board with many different tiles is the one near a dead end, where
 // looking further pays; a board with few is easy, and early in a game it also has many empty cells,
@@ -197,10 +194,12 @@ int distinct_tiles(PackedBoard board) {
 }
 
 // The boards already scored at a depth, so that the many move orders leading to the same board are
-// searched once. Entries are overwritten on collision; a lost entry costs time only. The table is
-// kept from one search to the next on the same thread, since clearing megabytes would cost more than
-// a shallow search; each search stamps its entries and sees no others, so no answer depends on an
-// earlier request.
+// searched once. An entry answers only for the depth it was searched to: a deeper value standing in
+// for a shallower one would make the answer hang on the order of the search and on which entries
+// collisions kept, and a shallower one would look less far than asked. So entries are overwritten
+// on collision and a lost entry costs time only. The table is kept from one search to the next on
+// the same thread, since clearing megabytes would cost more than a shallow search; each search
+// stamps its entries and sees no others, so no answer depends on an earlier request.
 class Memo {
 public:
     Memo() : entries_(SIZE) {}
@@ -215,7 +214,7 @@ public:
 
     const double* find(PackedBoard board, int moves_left) const {
         const Entry& entry = entries_[slot(board)];
-        return entry.stamp == stamp_ && entry.board == board && entry.moves_left >= moves_left ? &entry.value
+        return entry.stamp == stamp_ && entry.board == board && entry.moves_left == moves_left ? &entry.value
                                                                                                : nullptr;
     }
 
@@ -293,6 +292,14 @@ private:
 
 } // namespace
 
+double expectimax_evaluation(const Board& board) {
+    return evaluate_packed(pack(board));
+}
+
+double expectimax_dead_end() {
+    return tables().dead_end;
+}
+
 bool fits_packed(const Board& board) {
     return max_tile(board) <= MAX_PACKED_TILE;
 }
@@ -347,6 +354,7 @@ ExpectimaxResult expectimax_search(const Board& board, int depth) {
         if (value > best) {
             best = value;
             result.direction = direction;
+            result.value = value;
         }
     }
     result.evaluations = search.evaluations();

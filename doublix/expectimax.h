@@ -29,9 +29,22 @@ Board unpack(PackedBoard board);
 // since no larger exponent fits: the search is never asked about boards that far on.
 PackedBoard packed_move(PackedBoard board, Direction direction);
 
+// What the search scores the boards at its leaves by: the sum of a score of each of the four rows
+// and four columns, for room to move, neighbours that merge, lines that climb one way and tiles kept
+// few. The board must fit the packed cells.
+double expectimax_evaluation(const Board& board);
+// What a board no move changes is worth to the search: below every board that can still move, by
+// far, whatever its shape.
+double expectimax_dead_end();
+
+// A branch less likely than this to happen is scored as it stands instead of searched further: it
+// weighs too little in the average to change the choice, and it is where most of the tree lies.
+inline constexpr double CUTOFF_CHANCE = 1e-4;
+
 // What one search found and how much it looked at.
 struct ExpectimaxResult {
     std::optional<Direction> direction; // none exactly when no direction changes the board
+    double value = 0;                   // its expected evaluation; 0 where the greedy solver answered
     int depth = 0;                      // moves looked ahead, the first one included
     long long evaluations = 0;          // boards scored at the leaves
 };

@@ -20,7 +20,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -62,10 +61,11 @@ const char* const WINDOW_STYLE = "Plopline { background-color: #010101; }";
 const char* const RESULT_LABEL_STYLE = "font-size: 36px; font-weight: bold; color: white;";
 const char* const HINT_LABEL_STYLE = "font-size: 22px; font-weight: bold; color: white;";
 
-// A table of 2^22 positions (32 MB) learns enough for the hints of a whole game.
-constexpr int HINT_TABLE_BITS = 22;
-// Past this the answer would keep the player waiting: the Master level's column is given instead.
-constexpr auto HINT_TIME = std::chrono::seconds(1);
+plopline::SolveLimits hint_budget() {
+    plopline::SolveLimits budget;
+    budget.max_time = plopline::HINT_TIME;
+    return budget;
+}
 
 const QColor& disc_color(int player) {
     return player == RED ? RED_COLOR : YELLOW_COLOR;
@@ -120,7 +120,8 @@ struct Plopline::HintSolver {
 
 Plopline::Plopline(QWidget* parent)
     : QWidget(parent), offset_x_((W_WIDTH - TILE_SIZE * COLS) / 2),
-      offset_y_((W_HEIGHT - TILE_SIZE * ROWS) / 2 + 10), hint_solver_(std::make_shared<HintSolver>()) {
+      offset_y_((W_HEIGHT - TILE_SIZE * ROWS) / 2 + 10), hint_budget_(hint_budget()),
+      hint_solver_(std::make_shared<HintSolver>()) {
     setWindowTitle(QStringLiteral("Plopline"));
     setFixedSize(W_WIDTH, W_HEIGHT);
     setAttribute(Qt::WA_StyledBackground);
@@ -524,14 +525,13 @@ void Plopline::show_hint() {
         return;
     hint_pending_ = true;
     hint_search_.start([this, ticket = hint_tickets_.take(), shared = hint_solver_, board = game_.board(),
-                        to_move = game_.current_player()](const common::SearchStop& stop) {
+                        to_move = game_.current_player(),
+                        limits = hint_budget_](const common::SearchStop& stop) mutable {
         plopline::PerfectHint hint;
         {
             const std::lock_guard lock(shared->mutex);
             if (!shared->solver)
-                shared->solver = std::make_unique<plopline::Solver>(HINT_TABLE_BITS);
-            plopline::SolveLimits limits;
-            limits.max_time = HINT_TIME;
+                shared->solver = std::make_unique<plopline::Solver>(plopline::HINT_TABLE_BITS);
             limits.stop = &stop.unwanted;
             hint = plopline::perfect_hint(*shared->solver, board, to_move, limits);
         }

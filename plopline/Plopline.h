@@ -64,18 +64,6 @@ public:
     // Beside the outline: how the game ends from here with best play, or that the column is a
     // guess.
     QLabel* hint_label() const { return hint_label_; }
-    // Whether H's answer is still being worked out (away from the window's thread).
-    bool hint_pending() const { return hint_pending_; }
-    // Blocks until every hint search has ended, its answer (if any) on its way in the event queue:
-    // for tests that must know a late answer has had its chance. The window never calls it.
-    void wait_for_hint_searches() { hint_search_.wait(); }
-
-    // Window x coordinate to column 0 to 6, or -1 outside the columns; y never matters.
-    int get_column_from_position(int x) const;
-    // Starts the fall of a disc of the side to move into `col`, or does nothing. The disc enters
-    // the game when it lands, and the drop asks for the computer's reply.
-    void drop_piece(int col);
-    void draw_board(QPainter& painter) const;
 
 public slots:
     // One tick of the falling disc: a row down, or the landing.
@@ -92,8 +80,8 @@ public slots:
     void undo_move();
     // Outlines the best column for the side to move and says how the game ends with best play,
     // until the next move. The answer is worked out on a thread of its own and comes a moment
-    // later; where the position cannot be solved within a second, the column is the Master level's
-    // and called a guess.
+    // later; where the position cannot be solved within the hint's budget (a second), the column
+    // is the Master level's and called a guess.
     void show_hint();
     // Ctrl+R: takes up the game kept when a window closed on it unfinished, at its level, with the
     // moves Ctrl+Z takes back; the kept file goes. Without one, or with one that cannot be read, the
@@ -106,6 +94,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // What only a test does: wait for the hint's searches, which the window never does, and give
+    // the hint another budget.
+    friend struct PloplineTestAccess;
+
+    // Window x coordinate to column 0 to 6, or -1 outside the columns; y never matters.
+    int get_column_from_position(int x) const;
+    // Starts the fall of a disc of the side to move into `col`, or does nothing. The disc enters
+    // the game when it lands, and the drop asks for the computer's reply.
+    void drop_piece(int col);
+    void draw_board(QPainter& painter) const;
     bool computer_to_move() const;
     // Whether the person may drop now: the game runs, no disc falls, it is not the computer's
     // turn and the start menu is away.
@@ -145,7 +143,10 @@ private:
     int animation_target_row_ = -1;
     int animation_col_ = -1;
     int hint_col_ = -1;
+    // H's answer is being worked out, away from the window's thread.
     bool hint_pending_ = false;
+    // How far the hint's solver may go before the hint is the Master level's guess.
+    plopline::SolveLimits hint_budget_;
     const QColor board_color_{0, 70, 160};
 
     // Every drop's reply; an undo drops those on their way.

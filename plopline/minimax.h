@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board.h"
-#include "computer.h"
+#include "game.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,14 @@
 #include "board.h"
 #include "solver.h"
 
+#include <chrono>
+
 namespace plopline {
+
+// What H's solver works with: a table of about 2^22 positions (32 MB), which learns enough for the
+// hints of a whole game, and a second, past which the answer would keep the player waiting.
+inline constexpr int HINT_TABLE_BITS = 22;
+inline constexpr std::chrono::seconds HINT_TIME{1};
 
 // What H shows for the side to move: the best column and how the game ends from here with perfect
 // play, or, where the solver cannot finish within its limits (early in the game), the column the

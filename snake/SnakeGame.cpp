@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <optional>
-
 // The field is drawn cell for cell over the whole client area.
 static_assert(snake::SCENE_WIDTH == common::W_WIDTH && snake::SCENE_HEIGHT == common::W_HEIGHT);
 
@@ -48,25 +46,6 @@ constexpr qreal GAME_OVER_Y = snake::SCENE_HEIGHT / 2 - 240;
 const QRect PAUSE_RECT(0, snake::SCENE_HEIGHT / 2 - 60, snake::SCENE_WIDTH, 120);
 const QString PAUSE_STYLE = "font-size: 48px; font-weight: bold; color: white; "
                             "background-color: rgba(0, 0, 0, 150);";
-
-std::optional<snake::Direction> direction_for_key(int key) {
-    switch (key) {
-    case Qt::Key_Right:
-    case Qt::Key_D:
-        return snake::Direction::Right;
-    case Qt::Key_Left:
-    case Qt::Key_A:
-        return snake::Direction::Left;
-    case Qt::Key_Up:
-    case Qt::Key_W:
-        return snake::Direction::Up;
-    case Qt::Key_Down:
-    case Qt::Key_S:
-        return snake::Direction::Down;
-    default:
-        return std::nullopt;
-    }
-}
 
 QRect cell_rect(snake::Cell cell) {
     return {cell.x, cell.y, snake::BLOCK_SIZE, snake::BLOCK_SIZE};
@@ -256,30 +235,26 @@ void SnakeGame::game_loop() {
         announce_eaten(*step.eaten);
 }
 
-void SnakeGame::keyPressEvent(QKeyEvent* event) {
-    // Every key stays here: the view's own handling would scroll or move the focus.
-    if (paused_)
-        return;
-    const auto direction = direction_for_key(event->key());
-    if (!direction)
-        return;
-    const bool turned = board_.turn(*direction);
-    // A turn back into its own neck is refused; a listener is told, as a player sees it not turn.
-    if (!turned && !event->isAutoRepeat() && overlay_items_.empty() &&
-        *direction == snake::opposite(board_.direction()))
-        common::announce(this, tr("The snake cannot turn back"));
-}
-
 bool SnakeGame::key_pressed(QKeyEvent& key) {
-    if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !overlay_items_.empty())
-        return game_over_key(key);
-    const bool pause_key = key.key() == Qt::Key_P || key.key() == Qt::Key_Escape;
-    if (!pause_key || key.modifiers() != Qt::NoModifier || !overlay_items_.empty())
+    if (!overlay_items_.empty())
+        return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && game_over_key(key);
+    if ((key.key() == Qt::Key_P || key.key() == Qt::Key_Escape) && key.modifiers() == Qt::NoModifier) {
+        // A held key repeats its press: only the first toggles, so a key held a moment too long
+        // leaves the game as the press left it (and Escape that closed the key list leaves the game
+        // paused).
+        if (!key.isAutoRepeat())
+            paused_ ? resume() : pause();
+        return true;
+    }
+    const auto direction = common::arrows_and_wasd<snake::Direction>(key.key());
+    if (!direction)
         return false;
-    // A held key repeats its press: only the first toggles, so a key held a moment too long leaves
-    // the game as the press left it (and Escape that closed the key list leaves the game paused).
-    if (!key.isAutoRepeat())
-        paused_ ? resume() : pause();
+    // Turns pressed during a pause are dropped, not kept for later.
+    if (paused_)
+        return true;
+    // A turn back into its own neck is refused; a listener is told, as a player sees it not turn.
+    if (!board_.turn(*direction) && !key.isAutoRepeat() && *direction == snake::opposite(board_.direction()))
+        common::announce(this, tr("The snake cannot turn back"));
     return true;
 }
 
@@ -297,7 +272,7 @@ bool SnakeGame::game_over_key(QKeyEvent& key) {
     default:
         // The arrows reach the field wherever the focus is (Play Again has it), and a listener is
         // told why the snake lies still.
-        if (const auto direction = direction_for_key(key.key())) {
+        if (const auto direction = common::arrows_and_wasd<snake::Direction>(key.key())) {
             board_.turn(*direction);
             if (!key.isAutoRepeat())
                 common::announce(this, common::game_over_refusal());

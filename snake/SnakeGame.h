@@ -77,7 +77,6 @@ public slots:
     void resume();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,7 +100,8 @@ private:
     // Replaces the apple item by one for the board's current apple.
     void show_apple();
     void show_score();
-    // The game's own keys, seen before any child: P and Escape pause and resume.
+    // The game's own keys, seen before any child: the arrows and W A S D turn, P and Escape pause and
+    // resume; on the game-over screen, game_over_key's.
     bool key_pressed(QKeyEvent& key);
     // On the game-over screen: Return, Enter or Space press Play Again, Escape presses Exit.
     bool game_over_key(QKeyEvent& key);

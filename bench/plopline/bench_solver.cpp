@@ -6,6 +6,7 @@
 //     bench_plopline_exact [--empty]     --empty also solves the empty grid, which takes minutes
 
 #include "plopline/computer.h"
+#include "plopline/perfect_hint.h"
 #include "plopline/solver.h"
 
 #include "common/random.h"
@@ -21,10 +22,6 @@
 using namespace plopline;
 
 namespace {
-
-// The hint's table and time, as the window uses them.
-constexpr int HINT_TABLE_BITS = 22;
-constexpr auto HINT_TIME = std::chrono::seconds(1);
 
 // Processor time of this thread: on a busy machine the wall clock also counts the time the
 // scheduler gave to others.

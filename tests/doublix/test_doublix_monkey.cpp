@@ -38,25 +38,6 @@ int tile_count(const Board& board) {
     return count;
 }
 
-std::optional<Direction> direction_of_key(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_A:
-        return Direction::Left;
-    case Qt::Key_Right:
-    case Qt::Key_D:
-        return Direction::Right;
-    case Qt::Key_Up:
-    case Qt::Key_W:
-        return Direction::Up;
-    case Qt::Key_Down:
-    case Qt::Key_S:
-        return Direction::Down;
-    default:
-        return std::nullopt;
-    }
-}
-
 // What the window showed before an event, to judge what the event did to it.
 struct Before {
     doublix::GameState game;
@@ -205,7 +186,7 @@ private slots:
             const int roll = m.uniform(0, 99);
             if (roll < 60) {
                 const int key = m.random_key();
-                key_move = direction_of_key(key);
+                key_move = common::arrows_and_wasd<Direction>(key);
                 playouts += key == Qt::Key_Space;
                 m.key(w, key);
             } else if (roll < 75) {

@@ -1,5 +1,6 @@
 #include "doublix_fixtures.h"
 
+#include "common/announcer.h"
 #include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
@@ -325,6 +326,45 @@ private slots:
         set_board(window, "0 0 0 0 / 0 8 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(window.game().board()[1][0], 8);
+    }
+
+    // At the game over Play Again holds the focus, for a listener; the keys reach the game from there
+    // as a keyboard sends them, to the focused button: a slide is refused aloud, with or without a
+    // modifier, and Space and Return press Play Again.
+    void keys_from_play_again_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("new_game");
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
+        QTest::newRow("keypad up arrow") << int(Qt::Key_Up) << int(Qt::KeypadModifier) << false;
+        QTest::newRow("Shift+right arrow") << int(Qt::Key_Right) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("W") << int(Qt::Key_W) << int(Qt::NoModifier) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    }
+    void keys_from_play_again() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, new_game);
+        Doublix window;
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        finish_with_key(window, 300, 40, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), window.reset_button());
+        common::announce(&window, QStringLiteral("before"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (new_game) {
+            QCOMPARE(window.game().moves(), 0);
+            QCOMPARE(window.reset_button()->text(), QString("Restart"));
+            QCOMPARE(tile_count(window.game().board()), 2);
+            return;
+        }
+        QCOMPARE(board_text(window.game().board()), board_text(board_from(STUCK)));
+        QCOMPARE(window.game().moves(), 40);
+        QCOMPARE(fixtures::board_said(window), common::game_over_refusal());
+        // The focus stays where it was put for the listener.
+        QCOMPARE(QApplication::focusWidget(), window.reset_button());
     }
 
     void move_history_file_data() {

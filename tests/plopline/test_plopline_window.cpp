@@ -21,6 +21,19 @@
 
 using namespace plopline;
 
+// What only a test does to the window: wait for the hint's searches, which the window itself never
+// does, see whether one is under way, and give the hint a budget of its own.
+struct PloplineTestAccess {
+    // Blocks until every hint search has ended, its answer (if any) waiting in the event queue.
+    static void wait_for_hint_searches(Plopline& window) { window.hint_search_.wait(); }
+    static bool hint_pending(const Plopline& window) { return window.hint_pending_; }
+    // The solver may visit about `nodes` positions, whatever the time they take.
+    static void set_hint_budget(Plopline& window, std::int64_t nodes) {
+        window.hint_budget_ = {};
+        window.hint_budget_.max_nodes = nodes;
+    }
+};
+
 namespace {
 
 using fixtures::press_at;
@@ -127,8 +140,7 @@ void play_keys(Plopline& window, const QString& line) {
             land(window);
         } else if (word == QLatin1String("hint")) {
             QTest::keyClick(&window, Qt::Key_H);
-            QTRY_VERIFY_WITH_TIMEOUT(!window.hint_pending(), 10000);
-            QVERIFY(!window.hint_label()->text().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!window.hint_label()->text().isEmpty(), 10000);
         } else if (word == QLatin1String("reply")) {
             window.handle_ai_turn();
         } else {
@@ -306,8 +318,6 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, col);
         auto window = playing();
-        QCOMPARE(window->get_column_from_position(x), col);
-
         // The preview follows, and a click drops into the same column (or nowhere).
         move_to(*window, 500);
         move_to(*window, x);
@@ -618,10 +628,8 @@ private slots:
         QFETCH(int, col);
         QFETCH(QColor, colour);
         auto window = playing();
-        for (int n = 0; n < 2 * red_drops + (yellow_to_move ? 1 : 0); ++n) {
-            window->drop_piece(n % COLS);
-            land(*window);
-        }
+        for (int n = 0; n < 2 * red_drops + (yellow_to_move ? 1 : 0); ++n)
+            play_keys(*window, QStringLiteral("%1 land").arg(n % COLS + 1));
         QCOMPARE(pixel_at(*window, preview_centre(col)), BACKGROUND); // none before the pointer comes
         move_to(*window, 500); // the pointer enters the window first, as column_from_x does
         move_to(*window, column_x(col));
@@ -654,7 +662,7 @@ private slots:
         move_to(*window, 500);
         move_to(*window, column_x(col));
         QCOMPARE(pixel_at(*window, preview_top(col)), colour);
-        window->drop_piece(col);
+        play_keys(*window, QString::number(col + 1));
 
         // Before the first tick it waits just above the grid; no preview while it falls.
         QCOMPARE(pixel_at(*window, above_grid_centre(col)), colour);
@@ -1003,8 +1011,7 @@ private slots:
         auto window = playing();
         const Board board = grid(qPrintable(start));
         window->start_from(Game(board, to_move));
-        play_keys(*window, "H");
-        QTRY_VERIFY(!window->hint_pending());
+        play_keys(*window, "hint");
         QCOMPARE(window->hint_col(), column);
         QCOMPARE(window->hint_label()->text(), text);
         QVERIFY(window->hint_label()->isVisible());
@@ -1020,23 +1027,44 @@ private slots:
         QCOMPARE(window->hint_label()->text(), QString());
     }
 
-    // Where the solver runs out of its second, the column is the Master level's and the text says
-    // it is a guess. A grid with discs far from any line keeps the solver busy for long; whatever
-    // the machine's speed, the answer is one of the two, consistently.
-    void a_hint_out_of_time_is_the_master_guess() {
+    // Where the solver runs out of its budget, the column is the Master level's and the text says it
+    // is a guess. The budget counts positions, so the answer is the same on any machine: the same
+    // grid is a guess within one budget and solved within a larger one, and an immediate win is
+    // found within any.
+    void a_hint_out_of_budget_is_the_master_guess_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("to_move");
+        QTest::addColumn<qint64>("nodes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("column");
+        const QString guess = QStringLiteral("A guess (Master level)");
+        QTest::newRow("early: red blocks yellow's column")
+            << "......./......./......./.....Y./.....Y./R.R..Y." << int(RED) << qint64(1) << guess << 5;
+        // Perfect play goes on in the centre column; the Master level's search plays beside it.
+        QTest::newRow("early: Master's column, not the best one")
+            << "......./......./...Y.../...R.../...Y.../...R..." << int(RED) << qint64(1) << guess << 2;
+        QTest::newRow("a middle game, short of its budget")
+            << "......./......./....Y../..R.R../..YYR../Y.RYRYR" << int(RED) << qint64(100000) << guess << 3;
+        QTest::newRow("the same within its budget") << "......./......./....Y../..R.R../..YYR../Y.RYRYR"
+                                                    << int(RED) << qint64(1000000) << "Red wins in 14" << 3;
+        QTest::newRow("an immediate win, within any budget")
+            << RED_WINS_AT_4 << int(RED) << qint64(1) << "Red wins in 1" << 3;
+    }
+    void a_hint_out_of_budget_is_the_master_guess() {
+        QFETCH(QString, start);
+        QFETCH(int, to_move);
+        QFETCH(qint64, nodes);
+        QFETCH(QString, text);
+        QFETCH(int, column);
         auto window = playing();
-        const Board board = grid("......./......./......./.....Y./.....Y./R.R..Y.");
-        window->start_from(Game(board, RED));
-        play_keys(*window, "H");
-        QTRY_VERIFY_WITH_TIMEOUT(!window->hint_pending(), 10000);
-        if (window->hint_label()->text() == QLatin1String("A guess (Master level)")) {
-            QCOMPARE(window->hint_col(), hint_column(board, RED));
-        } else {
-            Solver solver(20);
-            QCOMPARE(window->hint_col(), plopline::perfect_hint(solver, board, RED, {}).column);
-        }
-        // Red blocks yellow's column either way.
-        QCOMPARE(window->hint_col(), 5);
+        PloplineTestAccess::set_hint_budget(*window, nodes);
+        const Board board = grid(qPrintable(start));
+        window->start_from(Game(board, to_move));
+        play_keys(*window, "hint");
+        QCOMPARE(window->hint_label()->text(), text);
+        QCOMPARE(window->hint_col(), column);
+        if (text == QLatin1String("A guess (Master level)"))
+            QCOMPARE(window->hint_col(), hint_column(board, to_move));
     }
 
     // A move made while the hint is worked out drops that answer: the next hint is the new
@@ -1076,15 +1104,13 @@ private slots:
         window->start_from(Game(board, RED));
         // The answer found and waiting in the queue when the move comes: it never shows.
         window->show_hint();
-        window->wait_for_hint_searches();
-        window->drop_piece(0);
-        land(*window);
+        PloplineTestAccess::wait_for_hint_searches(*window);
+        play_keys(*window, "1 land");
         QCoreApplication::processEvents();
         QCOMPARE(window->hint_col(), -1);
         QCOMPARE(window->hint_label()->text(), QString());
-        QVERIFY(!window->hint_pending());
-        play_keys(*window, "H");
-        QTRY_VERIFY(!window->hint_pending());
+        QVERIFY(!PloplineTestAccess::hint_pending(*window));
+        play_keys(*window, "hint");
         QCOMPARE(window->hint_col(), 4);
         QCOMPARE(window->hint_label()->text(), QStringLiteral("Yellow wins in 1"));
     }
@@ -1108,7 +1134,7 @@ private slots:
             window->start_from(Game());
         play_keys(*window, line);
         QCOMPARE(window->hint_col(), -1);
-        QVERIFY(!window->hint_pending());
+        QVERIFY(!PloplineTestAccess::hint_pending(*window));
     }
 
     void hint_clears_on_undo_and_restart() {
@@ -1150,8 +1176,7 @@ private slots:
             board->text(QAccessible::Description),
             QStringLiteral("column 1: red, yellow; column 2: red, yellow; column 3: red, yellow; column 4: "
                            "empty; column 5: empty; column 6: empty; column 7: empty. Red to play."));
-        play_keys(*window, "H");
-        QTRY_VERIFY(!window->hint_pending());
+        play_keys(*window, "hint");
         QCOMPARE(board->text(QAccessible::Value), QStringLiteral("Hint: column 4. Red wins in 1"));
         play_keys(*window, "4 land");
         QCOMPARE(board->text(QAccessible::Value),

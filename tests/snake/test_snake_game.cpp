@@ -233,22 +233,32 @@ private slots:
         QVERIFY(game->running());
     }
 
+    // A turn key turns whatever modifier is held with it; a key the game does not use moves
+    // nothing, the view over the field included.
     void keys_data() {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<Cell>("head"); // after one tick from the start, (192, 0) heading right
-        QTest::newRow("Down") << int(Qt::Key_Down) << at(3, 1);
-        QTest::newRow("S") << int(Qt::Key_S) << at(3, 1);
-        QTest::newRow("Left refused") << int(Qt::Key_Left) << at(4, 0);
-        QTest::newRow("A refused") << int(Qt::Key_A) << at(4, 0);
-        QTest::newRow("Space ignored") << int(Qt::Key_Space) << at(4, 0);
+        QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << at(3, 1);
+        QTest::newRow("S") << int(Qt::Key_S) << int(Qt::NoModifier) << at(3, 1);
+        QTest::newRow("keypad Down") << int(Qt::Key_Down) << int(Qt::KeypadModifier) << at(3, 1);
+        QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << at(3, 1);
+        QTest::newRow("Left refused") << int(Qt::Key_Left) << int(Qt::NoModifier) << at(4, 0);
+        QTest::newRow("A refused") << int(Qt::Key_A) << int(Qt::NoModifier) << at(4, 0);
+        QTest::newRow("Space ignored") << int(Qt::Key_Space) << int(Qt::NoModifier) << at(4, 0);
+        QTest::newRow("Page Down ignored") << int(Qt::Key_PageDown) << int(Qt::NoModifier) << at(4, 0);
+        QTest::newRow("Ctrl+End ignored") << int(Qt::Key_End) << int(Qt::ControlModifier) << at(4, 0);
     }
     void keys() {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(Cell, head);
         place_apple(at(15, 11), snake::AppleKind::Green);
-        QTest::keyClick(game.get(), Qt::Key(key));
+        QTest::keyClick(game.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         game->game_loop();
         QCOMPARE(game->snake().first()->rect(), cell_rect(head));
+        QCOMPARE(game->mapToScene(QPoint(0, 0)), QPointF(0, 0));
+        QCOMPARE(game->mapToScene(QPoint(1023, 767)), QPointF(1023, 767));
     }
 
     // The player's language reaches every text of the window; without a catalogue, English as written.
