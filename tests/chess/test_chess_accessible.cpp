@@ -1,7 +1,7 @@
 #include "chess/Chess.h"
 #include "chess/spoken_text.h"
-#include "common/accessible_board.h"
 #include "chess_window_fixtures.h"
+#include "common/accessible_board.h"
 
 #include <QAccessible>
 #include <QLineEdit>

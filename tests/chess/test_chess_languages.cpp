@@ -1,7 +1,7 @@
 #include "chess/Chess.h"
+#include "chess_window_fixtures.h"
 #include "common/game_keys.h"
 #include "common/kept_game.h"
-#include "chess_window_fixtures.h"
 #include "tests/fixtures.h"
 
 #include <QLabel>

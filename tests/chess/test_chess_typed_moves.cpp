@@ -1,6 +1,6 @@
 #include "chess/Chess.h"
-#include "common/game_keys.h"
 #include "chess_window_fixtures.h"
+#include "common/game_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // What the Gridmark window tests share: where the cells are, a position set up from a grid literal,
 // and the way from the start menu into a game. Presses come from the fixtures of every game.
 
-#include "gridmark_fixtures.h"
 #include "gridmark/Gridmark.h"
+#include "gridmark_fixtures.h"
 #include "tests/fixtures.h"
 
 #include "common/start_menu.h"

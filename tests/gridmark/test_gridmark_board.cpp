@@ -1,8 +1,8 @@
 #include "common/random.h"
-#include "gridmark_fixtures.h"
 #include "gridmark/board.h"
 #include "gridmark/bot.h"
 #include "gridmark/game.h"
+#include "gridmark_fixtures.h"
 
 #include <QtTest>
 #include <map>

@@ -1,7 +1,7 @@
 #include "common/random.h"
-#include "gridmark_fixtures.h"
 #include "gridmark/bot.h"
 #include "gridmark/game.h"
+#include "gridmark_fixtures.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "common/random.h"
 #include "common/start_menu.h"
-#include "tests/fixtures.h"
 #include "gridmark_window_fixtures.h"
+#include "tests/fixtures.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "common/accessible_board.h"
 #include "common/random.h"
 #include "nudgeboard/Nudgeboard.h"
-#include "tests/fixtures.h"
 #include "nudgeboard_window_fixtures.h"
+#include "tests/fixtures.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "common/random.h"
 #include "nudgeboard/Nudgeboard.h"
-#include "tests/fixtures.h"
 #include "nudgeboard_window_fixtures.h"
+#include "tests/fixtures.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
