@@ -34,10 +34,6 @@ public:
     // answer is dropped, the hint and par go, and it is a game being played with both buttons
     // shown and the clock going on from where it stands. Not won until a win test finds the goal.
     void start_from(const nudgeboard::Game& game);
-    // The groups of the pattern databases the shortest solutions are found with, from the next H or
-    // B on; a test may give small ones, which build in moments.
-    void set_partition(const nudgeboard::Partition& partition) { partition_ = partition; }
-
     // The clock in milliseconds, a whole number of 100 ms ticks; a win stops it where the overlay
     // reads it.
     int elapsed_time() const { return elapsed_time_; }
@@ -65,14 +61,6 @@ public:
     QString kept_note() const { return kept_note_; }
     // The overlay's text for the current moves and clock.
     QString win_text() const;
-    // For tests: waits for Solve's search and hands its path to the window, as its arrival would.
-    // The window itself never waits for a search.
-    void wait_for_search();
-    // The same for the search for a shortest solution, which H and B ask for.
-    void wait_for_shortest();
-    // Solve's search has been started and its thread has not yet finished.
-    bool search_running() const { return solver_.running(); }
-    bool shortest_running() const { return shortest_.running(); }
     // The arrow keys and the way each slides; nothing for any other key.
     static std::optional<nudgeboard::Direction> direction_for_key(int key);
 
@@ -96,6 +84,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What only a test does: NudgeboardTestAccess (tests/nudgeboard/) reaches these.
+    friend struct NudgeboardTestAccess;
+    // The groups of the pattern databases the shortest solutions are found with, from the next H or
+    // B on; a test may give small ones, which build in moments.
+    void set_partition(const nudgeboard::Partition& partition) { partition_ = partition; }
+
+    // Waits for Solve's search and hands its path to the window, as its arrival would.
+    // The window itself never waits for a search.
+    void wait_for_search();
+    // The same for the search for a shortest solution, which H and B ask for.
+    void wait_for_shortest();
+    // Solve's search has been started and its thread has not yet finished.
+    bool search_running() const { return solver_.running(); }
+    bool shortest_running() const { return shortest_.running(); }
+
     void initUI();
     void initialize_board();
     // A translated caption may be wider than its button: the two grow leftward.

@@ -8,6 +8,18 @@
 
 #include <QtTest>
 
+// What only a test does to the window: give H and B small tables, and wait for a search the window
+// itself never waits for.
+struct NudgeboardTestAccess {
+    static void set_partition(Nudgeboard& w, const nudgeboard::Partition& partition) {
+        w.set_partition(partition);
+    }
+    static void wait_for_search(Nudgeboard& w) { w.wait_for_search(); }
+    static void wait_for_shortest(Nudgeboard& w) { w.wait_for_shortest(); }
+    static bool search_running(const Nudgeboard& w) { return w.search_running(); }
+    static bool shortest_running(const Nudgeboard& w) { return w.shortest_running(); }
+};
+
 namespace nudgeboard_test {
 
 inline const nudgeboard::Order GOAL{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};

@@ -58,10 +58,10 @@ private slots:
     // Each answer is said as it comes, the hint by the tile to move.
     void the_hint_and_par_read_aloud() {
         Nudgeboard w;
-        w.set_partition(QUICK_PARTITION);
+        NudgeboardTestAccess::set_partition(w, QUICK_PARTITION);
         w.start_from(Game(board_from_order(TEN_BELOW), 0));
         QTest::keyClick(&w, Qt::Key_H);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QCOMPARE(fixtures::board_said(w), QStringLiteral("Hint: move tile 10"));
         QTest::keyClick(&w, Qt::Key_B);
         QCOMPARE(fixtures::board_said(w), QStringLiteral("Hint: move tile 10. Par: 3 moves"));
@@ -72,7 +72,7 @@ private slots:
         Nudgeboard w;
         w.start_from(Game(board_from_order(TWO_FROM_GOAL), 0));
         w.display_solution();
-        w.wait_for_search();
+        NudgeboardTestAccess::wait_for_search(w);
         playback_tick(w);
         QCOMPARE(fixtures::board_said(w), QStringLiteral("tile 14 moved left"));
         playback_tick(w);

@@ -28,11 +28,11 @@ const QColor HINT_COLOUR(255, 217, 102);
 // (the path found and not yet played), "won" (start must be the goal), "help" (the key list shows)
 // or "focus on Solve".
 void prepare(Nudgeboard& w, const Order& start, const QString& state, int moves = 0) {
-    w.set_partition(QUICK_PARTITION);
+    NudgeboardTestAccess::set_partition(w, QUICK_PARTITION);
     w.start_from(Game(board_from_order(start), moves));
     if (state == "solving") {
         w.display_solution();
-        w.wait_for_search();
+        NudgeboardTestAccess::wait_for_search(w);
         QVERIFY(w.solving());
     } else if (state == "won") {
         const Cell blank = find_empty_cell(w.game().board());
@@ -59,9 +59,9 @@ QColor mark_pixel(Nudgeboard& w, Cell cell) {
 // the window's queue, as it does when a key press comes just before it. False after a minute.
 bool search_ends_unanswered(const Nudgeboard& w) {
     QDeadlineTimer deadline(60000);
-    while (w.shortest_running() && !deadline.hasExpired())
+    while (NudgeboardTestAccess::shortest_running(w) && !deadline.hasExpired())
         QThread::msleep(1);
-    return !w.shortest_running();
+    return !NudgeboardTestAccess::shortest_running(w);
 }
 
 // Where par may show: the margin left of the grid, above its top edge, clear of all text.
@@ -156,7 +156,7 @@ private slots:
         prepare(w, start, "playing");
         QCOMPARE(mark_pixel(w, {row, col}), QColor(100, 100, 100));
         QTest::keyClick(&w, Qt::Key_H);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QCOMPARE(w.hint_cell(), std::optional<Cell>(Cell{row, col}));
         const std::optional<Path> path =
             optimal_search(board_from_order(start), *shared_databases(QUICK_PARTITION));
@@ -184,7 +184,7 @@ private slots:
         Nudgeboard w;
         prepare(w, TWO_FROM_GOAL, "playing");
         QTest::keyClick(&w, Qt::Key_H);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QVERIFY(w.hint_cell().has_value());
         if (action == "Left")
             QTest::keyClick(&w, Qt::Key_Left);
@@ -198,7 +198,7 @@ private slots:
             QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
         else if (action.startsWith("Solve")) {
             QTest::mouseClick(w.solve_button(), Qt::LeftButton);
-            w.wait_for_search();
+            NudgeboardTestAccess::wait_for_search(w);
             if (action == "Solve and one step")
                 playback_tick(w);
         }
@@ -212,7 +212,7 @@ private slots:
         prepare(w, TWO_FROM_GOAL, "playing");
         QTest::keyClick(&w, Qt::Key_H);
         QTest::keyClick(&w, Qt::Key_Left);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QVERIFY(!w.hint_cell().has_value());
         QCOMPARE(flatten(w.game().board()), ONE_FROM_GOAL);
     }
@@ -244,8 +244,8 @@ private slots:
         Nudgeboard w;
         prepare(w, start, state);
         QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!w.shortest_running());
-        w.wait_for_shortest();
+        QVERIFY(!NudgeboardTestAccess::shortest_running(w));
+        NudgeboardTestAccess::wait_for_shortest(w);
         QVERIFY(!w.hint_cell().has_value());
         QVERIFY(!w.par().has_value());
         QCOMPARE(flatten(w.game().board()), start);
@@ -267,7 +267,7 @@ private slots:
         prepare(w, start, "playing");
         const QImage before = w.grab().toImage();
         QTest::keyClick(&w, Qt::Key_B);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QCOMPARE(w.par(), std::optional<int>(par));
         const QRect changed = difference(before, w.grab().toImage());
         QVERIFY(!changed.isEmpty());
@@ -286,14 +286,14 @@ private slots:
         prepare(w, TWO_FROM_GOAL, "playing");
         const QImage before = w.grab().toImage();
         QTest::keyClick(&w, Qt::Key_B);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QCOMPARE(w.par(), std::optional<int>(2));
         QTest::keyClick(&w, Qt::Key_Left);
         QVERIFY(!w.par().has_value());
         QVERIFY(!PAR_SPACE.intersects(difference(before, w.grab().toImage())));
         // Asked again, it is the new position's.
         QTest::keyClick(&w, Qt::Key_B);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QCOMPARE(w.par(), std::optional<int>(1));
     }
 
@@ -325,7 +325,7 @@ private slots:
         prepare(w, TWO_FROM_GOAL, "playing");
         QTest::keyClick(&w, Qt::Key(key));
         QCOMPARE(w.note_text(), note);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QCOMPARE(w.note_text(), answer);
     }
 
@@ -334,9 +334,9 @@ private slots:
         Nudgeboard w;
         prepare(w, FIFTEEN_MOVES, "playing");
         QTest::keyClick(&w, Qt::Key_H);
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QTest::keyClick(&w, Qt::Key_B);
-        QVERIFY(!w.shortest_running());
+        QVERIFY(!NudgeboardTestAccess::shortest_running(w));
         QCOMPARE(w.par(), std::optional<int>(13));
         QCOMPARE(w.hint_cell(), std::optional<Cell>(Cell{3, 1}));
     }
@@ -357,7 +357,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key(first));
         QVERIFY(search_ends_unanswered(w));
         QTest::keyClick(&w, Qt::Key(second));
-        QVERIFY(!w.shortest_running());
+        QVERIFY(!NudgeboardTestAccess::shortest_running(w));
         QVERIFY(!w.hint_cell().has_value());
         QVERIFY(!w.par().has_value());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the answers waiting
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(w.par(), std::optional<int>(46));
         QCOMPARE(w.hint_cell(),
                  std::optional<Cell>(Cell{path->front() / CELL_COUNT, path->front() % CELL_COUNT}));
-        QVERIFY(!w.shortest_running());
+        QVERIFY(!NudgeboardTestAccess::shortest_running(w));
     }
 
     // The answer for a position already left is dropped the moment it comes in, even while the
@@ -380,12 +380,12 @@ private slots:
         QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
         w.start_from(Game(board_from_order(EIGHTY_MOVES)));
         QTest::keyClick(&w, Qt::Key_B);
-        QVERIFY(w.shortest_running());
+        QVERIFY(NudgeboardTestAccess::shortest_running(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the answers waiting
-        QVERIFY(w.shortest_running());
+        QVERIFY(NudgeboardTestAccess::shortest_running(w));
         QVERIFY(!w.par().has_value());
         w.close();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.shortest_running(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!NudgeboardTestAccess::shortest_running(w), 10000);
     }
 
     void closing_stops_the_shortest_search_data() {
@@ -400,12 +400,12 @@ private slots:
         if (!full_tables)
             prepare(w, EIGHTY_MOVES, "playing");
         QTest::keyClick(&w, Qt::Key_B);
-        QVERIFY(w.shortest_running());
+        QVERIFY(NudgeboardTestAccess::shortest_running(w));
         w.close();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.shortest_running(), 10000);
-        w.wait_for_shortest();
+        QTRY_VERIFY_WITH_TIMEOUT(!NudgeboardTestAccess::shortest_running(w), 10000);
+        NudgeboardTestAccess::wait_for_shortest(w);
         QVERIFY(!w.par().has_value());
-        QVERIFY(!w.shortest_running());
+        QVERIFY(!NudgeboardTestAccess::shortest_running(w));
     }
 
     void ctrl_n_data() {

@@ -64,7 +64,7 @@ private slots:
         fixtures::Language chosen(language);
         QVERIFY(chosen.as_expected());
         Nudgeboard w;
-        w.set_partition(QUICK_PARTITION);
+        NudgeboardTestAccess::set_partition(w, QUICK_PARTITION);
         w.start_from(Game(board_from_order(SCRAMBLED), moves));
         clock_ticks(w, 9999); // "999.9 seconds"
         QStringList flaws = fixtures::text_flaws(w, "game");
@@ -92,7 +92,7 @@ private slots:
                              .arg(screen, w.note_text());
         };
         note_stays_in_the_margin("working on par");
-        w.wait_for_shortest();
+        NudgeboardTestAccess::wait_for_shortest(w);
         QVERIFY(w.par().has_value());
         note_stays_in_the_margin("par");
 

@@ -130,7 +130,7 @@ private slots:
         monkey::DialogCloser closer(m);
 
         Nudgeboard w;
-        w.set_partition(nudgeboard_test::QUICK_PARTITION);
+        NudgeboardTestAccess::set_partition(w, nudgeboard_test::QUICK_PARTITION);
         QVERIFY(monkey::show_window(w));
         int slides = 0;
         int searches = 0;
@@ -193,7 +193,7 @@ private slots:
                 ++searches;
                 QElapsedTimer waited;
                 waited.start();
-                w.wait_for_search();
+                NudgeboardTestAccess::wait_for_search(w);
                 search_ms += waited.elapsed();
                 playback = {w.game().board(), w.game().moves()};
             }

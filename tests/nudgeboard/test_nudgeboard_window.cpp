@@ -222,7 +222,7 @@ private slots:
         Nudgeboard w;
         w.start_from(Game(board_from_order(TWO_FROM_GOAL)));
         w.display_solution();
-        w.wait_for_search();
+        NudgeboardTestAccess::wait_for_search(w);
         QElapsedTimer passed;
         passed.start();
         QTRY_VERIFY_WITH_TIMEOUT(w.game().won(), 20000);
@@ -241,7 +241,7 @@ private slots:
             QVERIFY(w.solving());
             QVERIFY(!w.solve_button()->isEnabled());
             QVERIFY(!w.reset_button()->isEnabled());
-            w.wait_for_search();
+            NudgeboardTestAccess::wait_for_search(w);
             QCOMPARE(w.solution_path(), std::optional<Path>(Path{14, 15}));
             QVERIFY(w.playing_back());
 
@@ -274,7 +274,7 @@ private slots:
         Nudgeboard w;
         w.start_from(Game(board_from_order(GOAL)));
         w.display_solution();
-        w.wait_for_search();
+        NudgeboardTestAccess::wait_for_search(w);
         QCOMPARE(w.solution_path(), std::optional<Path>(Path{}));
         playback_tick(w);
         QVERIFY(w.game().won());
@@ -289,7 +289,7 @@ private slots:
         w.display_solution();
         QVERIFY(w.solving());
         w.start_from(Game(board_from_order(ONE_FROM_GOAL)));
-        w.wait_for_search();
+        NudgeboardTestAccess::wait_for_search(w);
         QVERIFY(!w.solving());
         QVERIFY(!w.playing_back());
         QVERIFY(w.solve_button()->isEnabled());
@@ -323,10 +323,10 @@ private slots:
         auto w = std::make_unique<Nudgeboard>();
         w->display_solution();
         QVERIFY(w->solving());
-        QVERIFY(w->search_running());
+        QVERIFY(NudgeboardTestAccess::search_running(*w));
         QVERIFY(!w->solution_path().has_value());
         w->close();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->search_running(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!NudgeboardTestAccess::search_running(*w), 10000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the answers waiting
         QCOMPARE(w->solution_path(), std::optional<Path>(Path{}));
         QCOMPARE(flatten(w->game().board()), w->game().deal());
