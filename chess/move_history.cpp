@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace chess {
 
@@ -12,8 +13,10 @@ const QColor TEXT(0xff, 0xff, 0xff);
 // The move shown while the game is browsed, marked as the selection on the board is.
 const QColor MARK_BACKGROUND(0xff, 0xcc, 0x00);
 const QColor MARK_TEXT(0x00, 0x00, 0x00);
-constexpr int PADDING_X = 12;
-constexpr int PADDING_Y = 4;
+// Where the list's text has always stood, to the pixel, since it was first drawn as a label's rich
+// text: its padding and the text's own margin.
+constexpr int PADDING_X = 17;
+constexpr int PADDING_Y = 9;
 constexpr int FONT_PIXELS = 18;
 } // namespace
 
@@ -109,14 +112,20 @@ void ChessMoveHistory::paintEvent(QPaintEvent* event) {
         const auto length = static_cast<qsizetype>(mark->length);
         const QString before = entry.left(offset);
         const QString marked = entry.mid(offset, length);
-        const int x = PADDING_X + metrics.horizontalAdvance(before);
-        const int marked_width = metrics.horizontalAdvance(marked);
+        // Fractional advances, as the text itself is laid out: the mark then falls where the
+        // glyphs do, to the pixel.
+        const QFontMetricsF exact(font());
+        const qreal x = PADDING_X + exact.horizontalAdvance(before);
+        const qreal marked_width = exact.horizontalAdvance(marked);
         painter.drawText(PADDING_X, baseline, before);
-        painter.fillRect(x, baseline - metrics.ascent(), marked_width, line, MARK_BACKGROUND);
+        // The mark takes in every pixel its glyphs reach into, at both ends.
+        const int left = static_cast<int>(std::floor(x));
+        const int right = static_cast<int>(std::ceil(x + marked_width));
+        painter.fillRect(left, baseline - metrics.ascent(), right - left, line, MARK_BACKGROUND);
         painter.setPen(MARK_TEXT);
-        painter.drawText(x, baseline, marked);
+        painter.drawText(QPointF(x, baseline), marked);
         painter.setPen(TEXT);
-        painter.drawText(x + marked_width, baseline, entry.mid(offset + length));
+        painter.drawText(QPointF(x + marked_width, baseline), entry.mid(offset + length));
     }
 }
 
