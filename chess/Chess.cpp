@@ -5,9 +5,7 @@
 #include "chess/spoken_text.h"
 #include "common/accessible_board.h"
 #include "common/game_keys.h"
-#include "common/kept_game.h"
 #include "common/translations.h"
-#include "common/window.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -23,6 +21,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace chess {
@@ -38,13 +37,10 @@ const char* const PGN_FILTER =
 } // namespace
 
 ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
-    : QMainWindow(parent), board_widget_(new ChessGuiBoard(session_)), control_panel_(new ChessControlPanel),
-      game_info_(new ChessGameInfo),
+    : common::GameWindow(tr("Chess"), Backdrop::System, parent), board_widget_(new ChessGuiBoard(session_)),
+      control_panel_(new ChessControlPanel), game_info_(new ChessGameInfo),
       engine_(
           new UciEngine(engine_program.isEmpty() ? UciEngine::installed_program() : engine_program, this)) {
-    setWindowTitle(tr("Chess"));
-    setFixedSize(common::W_WIDTH, common::W_HEIGHT);
-
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
 
@@ -67,9 +63,13 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
     right_panel->setAccessibleName(tr("Game record"));
     layout->addWidget(left_panel, LEFT_STRETCH);
     layout->addWidget(right_panel, RIGHT_STRETCH);
-    setCentralWidget(central);
+    // Edge to edge, so that the board lies to the pixel where clicks and pictures expect it.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(central);
 
-    connect(board_widget_, &ChessGuiBoard::piece_selected, this, &ChessMainWindow::handle_move_made);
+    connect(board_widget_, &ChessGuiBoard::move_chosen, this,
+            [this](const Move& move) { play_persons_move(move, Chooser::Board); });
     connect(control_panel_, &ChessControlPanel::new_game_clicked, this, &ChessMainWindow::new_game);
     connect(control_panel_, &ChessControlPanel::flip_board_clicked, board_widget_,
             &ChessGuiBoard::flip_board);
@@ -77,55 +77,56 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
     connect(engine_, &UciEngine::move_found, this, &ChessMainWindow::computer_moved);
     connect(engine_, &UciEngine::hint_found, this, &ChessMainWindow::hint_found);
     connect(engine_, &UciEngine::failed, this, &ChessMainWindow::engine_failed);
-    // The board ends the choice while it shows a move of its own: the panel follows, and the move
-    // that ends it brings the rest.
+    // A selection that ends without a move ends the promotion choice on the board: the panel follows.
     connect(board_widget_, &ChessGuiBoard::promotion_choice_changed, this, [this] { show_game(); });
     connect(board_widget_, &ChessGuiBoard::click_refused, this, &ChessMainWindow::click_refused);
     connect(game_info_, &ChessGameInfo::move_typed, this, &ChessMainWindow::play_typed_move);
     game_info_->show_game(session_.game());
 
-    keys_ = new common::GameKeys(
-        this, tr("Chess keys"),
-        {{tr("Return"), tr("type a move (Nf3, exd5, O-O, e8=N, g1f3) and play it; Escape clears it")},
-         {tr("Ctrl+Z"), tr("take back a move (against the computer, your last move)")},
-         {tr("Ctrl+F"), tr("turn the board round")},
-         {tr("Ctrl+C"), tr("copy the game as PGN")},
-         {tr("Ctrl+Shift+C"), tr("copy the position as FEN")},
-         {tr("Ctrl+V"), tr("paste a game (PGN) or a position (FEN)")},
-         {tr("Ctrl+S  Ctrl+O"), tr("save the game to a PGN file, open one")},
-         {tr("Q  R  B  N"), tr("the piece your next promotion becomes; again: the queen")},
-         {tr("Escape"), tr("let go of the piece you picked up")},
-         {tr("Left  Right"), tr("step back and forth through the game")},
-         {tr("Home  End"), tr("the start of the game; back to the game")},
-         {tr("Ctrl+D"), tr("claim a draw by repetition or by the fifty-move rule")},
-         {tr("Ctrl+E"), tr("the computer plays the side to move; again: it stops")},
-         {tr("Ctrl+1 to Ctrl+5"), tr("the computer's strength, weakest to full")},
-         {QStringLiteral("H"), tr("the engine's best move here, with its evaluation")}},
-        tr("new game"), [this](QKeyEvent& key) { return key_pressed(key); });
-    keys_->set_new_game_button(control_panel_->new_game_btn());
-    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
+    set_up_keys(tr("Chess keys"),
+                {{tr("Return"), tr("type a move (Nf3, exd5, O-O, e8=N, g1f3) and play it; Escape clears it")},
+                 {tr("Ctrl+Z"), tr("take back a move (against the computer, your last move)")},
+                 {tr("Ctrl+F"), tr("turn the board round")},
+                 {tr("Ctrl+C"), tr("copy the game as PGN")},
+                 {tr("Ctrl+Shift+C"), tr("copy the position as FEN")},
+                 {tr("Ctrl+V"), tr("paste a game (PGN) or a position (FEN)")},
+                 {tr("Ctrl+S  Ctrl+O"), tr("save the game to a PGN file, open one")},
+                 {tr("Q  R  B  N"), tr("the piece your next promotion becomes; again: the queen")},
+                 {tr("Escape"), tr("let go of the piece you picked up")},
+                 {tr("Left  Right"), tr("step back and forth through the game")},
+                 {tr("Home  End"), tr("the start of the game; back to the game")},
+                 {tr("Ctrl+D"), tr("claim a draw by repetition or by the fifty-move rule")},
+                 {tr("Ctrl+E"), tr("the computer plays the side to move; again: it stops")},
+                 {tr("Ctrl+1 to Ctrl+5"), tr("the computer's strength, weakest to full")},
+                 {QStringLiteral("H"), tr("the engine's best move here, with its evaluation")}},
+                tr("new game"));
+    keys()->set_new_game_button(control_panel_->new_game_btn());
+    keys()->set_undo([this] { undo_move(); });
+    set_keeping(
+        {[this] { return kept_game_text(); },
+         common::taking_up(
+             [](std::string_view text) { return read_kept(text, UciEngine::WEAKEST, UciEngine::STRONGEST); },
+             [this](KeptGame kept) { take_up(std::move(kept)); })});
 
     // The squares in the order they are painted, so that a listener meets them as a reader would;
     // the picture that holds them is named as they are.
     board_widget_->setAccessibleName(tr("Board"));
-    common::expose_board(
-        board_widget_, tr("Board"),
+    expose_board(
+        tr("Board"),
         {[] { return 64; },
          [this](int index) {
              return SpokenText::square(session_.shown_position(), board_widget_->painted_square(index));
          },
          [this](int index) { return board_widget_->square_rect(board_widget_->painted_square(index)); },
-         [this] { return describe_board(); }});
+         [this] { return describe(); }},
+        board_widget_);
+    show();
 }
 
-QString ChessMainWindow::describe_board() const {
+QString ChessMainWindow::describe() const {
     // The status as the panel shows it, with its notes (the computer thinking, the move viewed).
     const QString status = game_info_->status_label()->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
     return QStringLiteral("%1; %2").arg(SpokenText::pieces(session_.shown_position()), status);
-}
-
-void ChessMainWindow::announce(const QString& text) {
-    common::announce(board_widget_, text);
 }
 
 QString ChessMainWindow::last_move_words() const {
@@ -154,9 +155,6 @@ bool ChessMainWindow::key_pressed(QKeyEvent& key) {
     if (modifiers != Qt::ControlModifier)
         return false;
     switch (key.key()) {
-    case Qt::Key_Z:
-        undo_move();
-        return true;
     case Qt::Key_F:
         board_widget_->flip_board();
         return true;
@@ -197,15 +195,23 @@ void ChessMainWindow::play_typed_move(const QString& text) {
     std::optional<Move> move;
     if (hold == Hold::None)
         move = session_.read_move(text.toStdString(), &error);
-    if (!move || !session_.play(*move, Mover::Person)) {
+    if (!move || !play_persons_move(*move, Chooser::MoveBox)) {
         const QString refusal =
             tr("Not played: %1").arg(hold != Hold::None ? hold_text(hold) : FaultText::read_error(error));
         game_info_->refuse_typed_move(refusal);
         announce(refusal);
-        return;
     }
-    game_info_->clear_typed_move();
+}
+
+bool ChessMainWindow::play_persons_move(const Move& move, Chooser chooser) {
+    // The session has the last word on whether the person may move now, whatever chose the move.
+    if (!session_.play(move, Mover::Person))
+        return false;
+    // Emptied before the move is shown and said, so that the move is the last a listener hears.
+    if (chooser == Chooser::MoveBox)
+        game_info_->clear_typed_move();
     session_changed(Change::Played);
+    return true;
 }
 
 QString ChessMainWindow::hold_text(Hold hold) const {
@@ -344,9 +350,14 @@ void ChessMainWindow::session_changed(Change change, const std::vector<Move>& ta
         break;
     }
     let_computer_move();
+    shown_change_ = change;
+    changed(change_words(change, taken_back));
+}
+
+void ChessMainWindow::show_state() {
     // A selection made in the game before is no selection in another; the board keeps it otherwise
     // as long as it takes clicks.
-    switch (change) {
+    switch (shown_change_) {
     case Change::Played:
     case Change::TakenBack:
     case Change::Started:
@@ -361,13 +372,9 @@ void ChessMainWindow::session_changed(Change change, const std::vector<Move>& ta
         break;
     }
     game_info_->set_status_lines(session_.computer_side() ? STATUS_LINES_WITH_COMPUTER : 1);
-    show_game(change == Change::Played || change == Change::Resumed ? ListScroll::ToEnd : ListScroll::Keep);
-    // After the panel, whose status the words of a resumed game read.
-    const QString said = change_words(change, taken_back);
-    if (said.isEmpty())
-        common::board_changed(board_widget_);
-    else
-        announce(said);
+    // A move brings the list to its newest line, and so does a game taken up.
+    show_game(shown_change_ == Change::Played || shown_change_ == Change::Resumed ? ListScroll::ToEnd
+                                                                                  : ListScroll::Keep);
 }
 
 QString ChessMainWindow::change_words(Change change, const std::vector<Move>& taken_back) const {
@@ -382,10 +389,9 @@ QString ChessMainWindow::change_words(Change change, const std::vector<Move>& ta
         return ChessGameInfo::claimed_draw_line(*session_.claimed_draw());
     case Change::Started:
         return started_words();
-    case Change::Resumed:
-        return tr("Game resumed. %1").arg(describe_board());
     case Change::Hinted:
         return hint_words(*session_.hint());
+    case Change::Resumed:
     case Change::Noted:
         break;
     }
@@ -426,10 +432,6 @@ void ChessMainWindow::click_refused() {
     // Moves are played in the game, not in the position looked at: the player is told the way back.
     if (session_.hold(Mover::Person) == Hold::Browsing)
         show_game(ListScroll::Keep, tr(" (press End to play on)"));
-}
-
-void ChessMainWindow::handle_move_made() {
-    session_changed(Change::Played);
 }
 
 void ChessMainWindow::new_game() {
@@ -598,29 +600,24 @@ QString ChessMainWindow::game_as_pgn() const {
     return QString::fromStdString(session_.pgn(today()));
 }
 
-void ChessMainWindow::keep_game() const {
+std::optional<std::string> ChessMainWindow::kept_game_text() const {
     // A game not begun or ended on the board is not worth keeping, and leaves an older one kept.
-    if (worth_keeping(session_))
-        common::save_kept_game(kept_text(session_, engine_->strength(), board_widget_->flipped(), today()));
+    if (!worth_keeping(session_))
+        return std::nullopt;
+    return kept_text(session_, engine_->strength(), board_widget_->flipped(), today());
 }
 
-void ChessMainWindow::resume_game() {
-    auto reading = common::load_kept_game(
-        [](std::string_view text) { return read_kept(text, UciEngine::WEAKEST, UciEngine::STRONGEST); });
-    auto* kept = std::get_if<KeptGame>(&reading);
-    if (!kept) {
-        const QString note = common::kept_fault_text(std::get<common::KeptFault>(reading));
-        // After the status, as the session's own notes, until the panel shows the game anew.
-        show_game(ListScroll::Keep, QStringLiteral(" (%1)").arg(note));
-        announce(note);
-        return;
-    }
-    session_ = std::move(kept->session);
-    engine_->set_strength(kept->strength);
-    if (board_widget_->flipped() != kept->flipped)
+void ChessMainWindow::take_up(KeptGame kept) {
+    session_ = std::move(kept.session);
+    engine_->set_strength(kept.strength);
+    if (board_widget_->flipped() != kept.flipped)
         board_widget_->flip_board();
-    common::remove_kept_game();
     session_changed(Change::Resumed);
+}
+
+void ChessMainWindow::show_note(const QString& text) {
+    // Until the panel shows the game anew.
+    show_game(ListScroll::Keep, QStringLiteral(" (%1)").arg(text));
 }
 
 QString ChessMainWindow::position_as_fen() const {

@@ -7,28 +7,27 @@
 #include "chess/gui_board.h"
 #include "chess/session.h"
 #include "chess/uci_engine.h"
+#include "common/game_window.h"
 
-#include <QMainWindow>
 #include <QString>
 #include <optional>
+#include <string>
 
 class QKeyEvent;
 class QMessageBox;
 
-namespace common {
-class GameKeys;
-}
-
 namespace chess {
 
 // The Chess window: the board with its buttons on the left, status and move list on the right.
-// The window holds one game session and shows it: the board draws it and plays the person's clicks
-// into it, the panel reads it, and the buttons and keys change it. A computer opponent, an engine run
-// as a child process, may take one side.
-class ChessMainWindow : public QMainWindow {
+// The window holds one game session and shows it: the board draws it and chooses the person's
+// moves by clicks, which the window plays as it plays typed ones; the panel reads it, and the
+// buttons and keys change it. A computer opponent, an engine run as a child process, may take one
+// side. Unlike the other games it keeps the desktop's own light panel behind everything.
+class ChessMainWindow : public common::GameWindow {
     Q_OBJECT
 public:
     // `engine_program` is the UCI engine the computer opponent runs; empty means the installed one.
+    // The window shows itself.
     explicit ChessMainWindow(QWidget* parent = nullptr, const QString& engine_program = {});
 
     // The game and what surrounds it: the claimed draw, the position looked at, the promotion
@@ -60,7 +59,6 @@ public:
     bool computer_thinking() const { return engine_->searching(); }
     // The message last shown (a bad paste or file, no engine, no draw to claim), or none.
     QMessageBox* message_box() const { return message_box_; }
-    common::GameKeys* keys() const { return keys_; }
 
 public slots:
     void new_game();
@@ -73,23 +71,21 @@ public slots:
     // evaluation until the game changes. Only while the person may move: not while the computer
     // thinks, nor once the game is over or an earlier position is shown.
     void show_hint();
-    // Ctrl+R: takes up the game kept when a window closed on it unfinished, with its tags and stated
-    // result, the draw claimed, the computer's side and strength and the board's turn; the computer
-    // moves if it is to move, and the kept file goes. Without one, or with one that cannot be read,
-    // the status line says why and nothing else changes.
-    void resume_game();
 
 private slots:
-    // A move the person played on the board.
-    void handle_move_made();
     // A press on the board that could not pick up a piece now.
     void click_refused();
 
 private:
-    bool key_pressed(QKeyEvent& key);
+    bool key_pressed(QKeyEvent& key) override;
     bool plain_key_pressed(int key);
-    // Return in the move box: plays the move typed through the session, as a click does, or says
-    // in the box why it was not played and keeps the text.
+    // Where the person chose a move.
+    enum class Chooser { Board, MoveBox };
+    // Every move of the person's comes here, clicked or typed: played if the session lets the
+    // person move now, else false with nothing changed.
+    bool play_persons_move(const Move& move, Chooser chooser);
+    // Return in the move box: plays the move typed as a clicked one is played, or says in the box
+    // why it was not played and keeps the text.
     void play_typed_move(const QString& text);
     // Why the person may not play now.
     QString hold_text(Hold hold) const;
@@ -104,15 +100,17 @@ private:
         Browsed,   // another position of the game looked at
         Claimed,   // a draw claimed
         Started,   // another game: new, set up, pasted or opened
-        Resumed,   // the game kept, taken up
+        Resumed,   // the game kept, taken up: the base says so, with the whole board
         Hinted,    // the engine's hint came
         Noted,     // only what stands beside the game: the promotion piece, the computer's side or strength
     };
     // Every change of the session ends here, so that no part of the window goes on showing what
     // was: the engine drops what the change makes stale and is asked for the computer's move when
-    // it is due, the board and the panel show the session, and a listener hears what happened.
-    // `taken_back` holds the moves a take-back took, oldest first.
+    // it is due, then the step that ends every change shows the session (show_state) and a
+    // listener hears what happened. `taken_back` holds the moves a take-back took, oldest first.
     void session_changed(Change change, const std::vector<Move>& taken_back = {});
+    // The board and the panel as the session stands after `shown_change_`.
+    void show_state() override;
     // What a listener hears of a change; empty when nothing is said.
     QString change_words(Change change, const std::vector<Move>& taken_back) const;
     // The last move played, with the check or the result it brings.
@@ -139,9 +137,8 @@ private:
     QString hint_note(const Hint& hint) const;
     // The hint's evaluation ("+0.4", "White mates in 3"); empty without one.
     QString evaluation_text(const Hint& hint) const;
-    // What a listener hears: the board as a whole, and what just happened on it.
-    QString describe_board() const;
-    void announce(const QString& text);
+    // The board as a whole, as a listener hears it, with the status as the panel shows it.
+    QString describe() const override;
     void engine_failed(EngineFailure failure, int exit_status);
     static QString engine_failure_text(EngineFailure failure, int exit_status);
     // Why the file at `name` gave no text to read a game from.
@@ -152,8 +149,13 @@ private:
     // change of the session does, and alone for a note of the moment.
     void show_game(ListScroll scroll = ListScroll::Keep, const QString& aside = {});
     void show_message(const QString& text);
-    // When the window closes: the game, if it is under way, replaces the one kept.
-    void keep_game() const;
+    // What Ctrl+R found instead of a game, after the status as the session's own notes are.
+    void show_note(const QString& text) override;
+    // Kept when the window closes, if it is under way: it then replaces the one kept before.
+    std::optional<std::string> kept_game_text() const;
+    // Ctrl+R: the game kept, with its tags and stated result, the draw claimed, the computer's side
+    // and strength and the board's turn; the computer moves if it is to move.
+    void take_up(KeptGame kept);
 
     // First, so that the board is built on it.
     GameSession session_;
@@ -162,7 +164,8 @@ private:
     ChessGameInfo* const game_info_;
     UciEngine* const engine_;
     QMessageBox* message_box_ = nullptr;
-    common::GameKeys* keys_ = nullptr;
+    // The change show_state() shows: what the board keeps and where the list scrolls depend on it.
+    Change shown_change_ = Change::Noted;
 };
 
 } // namespace chess

@@ -4,6 +4,7 @@
 #include "chess/players_language.h"
 #include "chess/spoken_text.h"
 #include "common/accessible_board.h"
+#include "common/look.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -91,7 +92,7 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
     computer_label_->setStyleSheet(COMPUTER_STYLE);
     computer_label_->hide();
 
-    history_label_->setFont(QFont("Arial", 14, QFont::Bold));
+    history_label_->setFont(QFont(common::look::ARIAL, 14, QFont::Bold));
     history_label_->setStyleSheet(HISTORY_HEADING_STYLE);
 
     auto* container = new QWidget;

@@ -38,45 +38,11 @@ std::string status_text(const Position& position, Translate in_language) {
                              : CHESS_TEXT("chess::GameStatus", "Black to Move"));
 }
 
-std::string last_move_san(const Position& position) {
-    // Taking the move back on a copy gives the position it was played in, whether the game began
-    // at the starting position or at a position set up from FEN.
-    Position before = position;
-    const std::optional<Move> last = before.pop();
-    return last ? before.san(*last) : std::string();
-}
-
 void append_to_move_list(std::vector<std::string>& entries, int fullmove, Color mover, std::string_view san) {
     if (mover == Color::White || entries.empty())
         entries.push_back(move_number_text(fullmove, mover) + " " + std::string(san));
     else
         entries.back() += " " + std::string(san);
-}
-
-std::vector<std::string> numbered_move_list(const Position& position, std::optional<std::size_t> marked,
-                                            std::string_view open, std::string_view close) {
-    // Replay the game from where it began, writing each move before playing it.
-    Position replay = position.start_position();
-    std::vector<std::string> entries;
-    const std::vector<Move>& moves = position.move_stack();
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        std::string san = replay.san(moves[i]);
-        if (marked == i)
-            san = std::string(open) + san + std::string(close);
-        append_to_move_list(entries, replay.fullmove_number(), replay.side_to_move(), san);
-        replay.push(moves[i]);
-    }
-    return entries;
-}
-
-std::string join_lines(const std::vector<std::string>& entries) {
-    std::string text;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += entries[i];
-    }
-    return text;
 }
 
 std::optional<DrawClaim> claimable_draw(const Position& position) {

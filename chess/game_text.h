@@ -6,7 +6,6 @@
 #include "chess/rules/position.h"
 #include "chess/rules/sentence.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,23 +28,10 @@ GameStatus game_status(const Position& position);
 // Black), "White to Move" (or Black).
 std::string status_text(const Position& position, Translate in_language = as_written);
 
-// The SAN text of the last move played, written in the position before it; empty when no move has
-// been played.
-std::string last_move_san(const Position& position);
-
 // Adds the SAN text of a move by `mover` in move `fullmove` to a numbered move list: White's moves
 // open a new entry "12. Nf3", Black's are appended to the last one as " Nc6", or open the list as
 // "12... Nc6" in a game that began with Black to move.
 void append_to_move_list(std::vector<std::string>& entries, int fullmove, Color mover, std::string_view san);
-
-// The numbered move list of every move played in a position, such as {"1. e4 e5", "2. Nf3"},
-// numbered on from the move number of the position the game began at. The SAN of move `marked`
-// (0 for the first move played), if given, stands between `open` and `close`.
-std::vector<std::string> numbered_move_list(const Position& position, std::optional<std::size_t> marked = {},
-                                            std::string_view open = {}, std::string_view close = {});
-
-// The entries one per line, as the window lists them.
-std::string join_lines(const std::vector<std::string>& entries);
 
 // The draws a player may claim.
 enum class DrawClaim { Repetition, FiftyMoves };

@@ -16,8 +16,6 @@ constexpr int PICTURE_SIZE = 400;
 const char* const SELECTION_COLOR = "#ffcc00";
 } // namespace
 
-ChessGuiBoard::ChessGuiBoard(QWidget* parent) : ChessGuiBoard(own_session_, parent) {}
-
 ChessGuiBoard::ChessGuiBoard(GameSession& session, QWidget* parent) : QSvgWidget(parent), session_(&session) {
     setFixedSize(BOARD_PIXELS, BOARD_PIXELS);
     setMouseTracking(true);
@@ -135,13 +133,10 @@ void ChessGuiBoard::mousePressEvent(QMouseEvent* event) {
         const Move wanted{chosen->from, chosen->to, promotion};
         chosen = std::find(collected_moves_.begin(), collected_moves_.end(), wanted);
     }
-    if (chosen != collected_moves_.end() && session_->play(*chosen, Mover::Person)) {
-        // The session has ended the choice with the move.
-        if (promotion)
-            emit promotion_choice_changed();
-        emit piece_selected();
-    }
-    // Any second click ends the selection, whether it played a move or not.
+    if (chosen != collected_moves_.end())
+        emit move_chosen(*chosen);
+    // Any second click ends the selection, whether it chose a move or not, and with it a promotion
+    // choice that no move played has ended.
     clear_selection();
     update_board();
 }

@@ -19,15 +19,14 @@ namespace chess {
 // The colour of the hint's arrow, apart from the last move's green and the selection's yellow.
 inline constexpr std::string_view HINT_ARROW_COLOR = "#3a6fd8";
 
-// The clickable board: shows a game session's position as the rules library draws it and plays
-// moves by two clicks, one on a piece of the side to move and one on a square it may go to. The
-// session decides whether the person may move now; the selection is the board's own. A board made
-// on its own plays a session of its own; the window's board draws the window's session, which the
-// window changes and then shows again here.
+// The clickable board: shows a game session's position as the rules library draws it and chooses
+// moves by two clicks, one on a piece of the side to move and one on a square it may go to. It
+// plays none of them: whoever holds the session plays the move chosen, as it plays a move chosen
+// any other way, and then shows the session again here. The session decides whether the person
+// may move now; the selection is the board's own.
 class ChessGuiBoard : public QSvgWidget {
     Q_OBJECT
 public:
-    explicit ChessGuiBoard(QWidget* parent = nullptr);
     explicit ChessGuiBoard(GameSession& session, QWidget* parent = nullptr);
 
     const GameSession& session() const { return *session_; }
@@ -67,10 +66,12 @@ public slots:
     void reset_board();
 
 signals:
-    // A move has just been played on the board: position() shows it. The receivers run before the
-    // board ends the selection that made the move.
-    void piece_selected();
-    // The promotion choice ended with the selection or the move it was made for.
+    // The second click chose `move`, a legal move of the selected piece, with the promotion piece
+    // chosen if it promotes. The receivers run while the selection that chose it is still set; the
+    // board ends it after them, whether they played the move or not.
+    void move_chosen(chess::Move move);
+    // The board ended the promotion choice, with the selection it was made for or with a game
+    // started here; a move played ends it in the session, not here.
     void promotion_choice_changed();
     // A press came while clicks are refused: the session holds the person (see accepting_clicks).
     void click_refused();
@@ -91,7 +92,6 @@ private:
     void clear_selection();
     void end_promotion_choice();
 
-    GameSession own_session_; // the session of a board made on its own
     GameSession* session_;
     std::optional<Square> selected_square_;
     std::vector<Move> collected_moves_;

@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Chess"));
     common::close_windows_on_terminate();
     common::install_translations(app);
-    chess::ChessMainWindow window;
-    window.show();
+    chess::ChessMainWindow window; // shows itself
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "chess/move_history.h"
 
+#include "common/look.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -23,7 +25,7 @@ constexpr int FONT_PIXELS = 18;
 ChessMoveHistory::ChessMoveHistory(QWidget* parent) : QWidget(parent) {
     // Consolas where it exists; elsewhere whatever fixed-width family the system offers.
     QFont list_font = font();
-    list_font.setFamilies({"Consolas", "monospace"});
+    list_font.setFamilies({common::look::CONSOLAS, QStringLiteral("monospace")});
     list_font.setStyleHint(QFont::Monospace);
     list_font.setPixelSize(FONT_PIXELS);
     setFont(list_font);

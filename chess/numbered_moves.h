@@ -32,7 +32,7 @@ public:
 
     // The number of moves listed.
     std::size_t size() const { return places_.size(); }
-    // One entry per move number, as numbered_move_list writes them: {"1. e4 e5", "2. Nf3"}.
+    // One entry per move number, as append_to_move_list makes them: {"1. e4 e5", "2. Nf3"}.
     const std::vector<std::string>& entries() const { return entries_; }
     // Where move `move` (0 for the first played) stands; it must be listed.
     const Place& place(std::size_t move) const { return places_[move]; }

@@ -1,5 +1,7 @@
 #include "kept_game.h"
 
+#include "bounded_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,38 +10,13 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace common {
 
 namespace {
 
 const char* const KEPT_GAME_FILE = "kept-game.txt";
-
-// Closes the file however reading it ends.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QByteArray& path) {
-        // Non-blocking, so that a pipe put in the file's place is never waited on.
-        do {
-            fd_ = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        } while (fd_ < 0 && errno == EINTR);
-    }
-    ~ReadOnlyFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-    int fd() const { return fd_; }
-
-private:
-    int fd_ = -1;
-};
 
 } // namespace
 
@@ -62,32 +39,22 @@ bool save_kept_game(std::string_view text) {
 }
 
 std::variant<std::string, KeptFault> load_kept_game() {
-    const ReadOnlyFile file(QFile::encodeName(kept_game_path()));
-    if (file.fd() < 0)
-        return errno == ENOENT || errno == ENOTDIR ? KeptFault::Missing : KeptFault::Unreadable;
-    // Looked at once opened, so that what is read is what was looked at.
-    struct stat status {};
-    if (::fstat(file.fd(), &status) != 0)
-        return KeptFault::Unreadable;
-    if (!S_ISREG(status.st_mode))
+    FileText file = read_whole_file(QFile::encodeName(kept_game_path()).toStdString(), KEPT_GAME_LIMIT);
+    switch (file.trouble) {
+    case FileTrouble::None:
+        return std::move(file.text);
+    case FileTrouble::Unreadable:
+        // No file, or no folder for it: nothing was ever kept.
+        return file.error == ENOENT || file.error == ENOTDIR ? KeptFault::Missing : KeptFault::Unreadable;
+    case FileTrouble::Folder:
+    case FileTrouble::Pipe:
+    case FileTrouble::Device:
+    case FileTrouble::NotRegular:
         return KeptFault::NotRegularFile;
-    if (status.st_size < 0 || static_cast<std::size_t>(status.st_size) > KEPT_GAME_LIMIT)
-        return KeptFault::TooLarge;
-    // A size of 0 may be untrue (files of /proc report it): the limit bounds the reading, not the size.
-    std::string text;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return KeptFault::Unreadable;
-        if (got == 0)
-            return text;
-        if (text.size() + static_cast<std::size_t>(got) > KEPT_GAME_LIMIT)
-            return KeptFault::TooLarge;
-        text.append(buffer, static_cast<std::size_t>(got));
+    case FileTrouble::TooLarge:
+        break;
     }
+    return KeptFault::TooLarge;
 }
 
 bool remove_kept_game() {

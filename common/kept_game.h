@@ -8,6 +8,7 @@
 // Qt Core only: no widget.
 
 #include "common/kept_text.h"
+#include "common/outside_text.h"
 
 #include <QString>
 
@@ -16,9 +17,9 @@
 
 namespace common {
 
-// The most a kept game may take: far more than any game writes (a Doublix game's whole move history
-// stays under a megabyte). A larger file is refused without being read.
-inline constexpr std::size_t KEPT_GAME_LIMIT = 4 * 1024 * 1024;
+// The most a kept game may take: far more than any game writes. A larger file is refused without being
+// read.
+inline constexpr std::size_t KEPT_GAME_LIMIT = LARGEST_TEXT;
 
 QString kept_game_path();
 

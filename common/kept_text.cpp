@@ -1,6 +1,7 @@
 #include "kept_text.h"
 
 #include <charconv>
+#include <limits>
 
 namespace common {
 
@@ -32,6 +33,13 @@ void KeptWriter::add(std::string_view key, long long value) {
 
 void KeptWriter::add_yes_no(std::string_view key, bool value) {
     add(key, value ? std::string_view("yes") : std::string_view("no"));
+}
+
+void KeptWriter::add_words(std::string_view key, const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words)
+        line += (line.empty() ? "" : " ") + word;
+    add(key, line);
 }
 
 void KeptWriter::add_rest(std::string_view rest) {
@@ -80,6 +88,13 @@ std::optional<long long> KeptReader::number(std::string_view key, long long leas
     if (!number)
         fail(KeptFault::Damaged);
     return number;
+}
+
+std::optional<int> KeptReader::count(std::string_view key) {
+    const auto value = number(key, 0, std::numeric_limits<int>::max());
+    if (!value)
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::optional<bool> KeptReader::yes_no(std::string_view key) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace common {
 
@@ -29,15 +30,24 @@ enum class KeptFault {
 // A kept game as its reader gives it: the game, or why there is none.
 template <typename Game> using KeptReading = std::variant<Game, KeptFault>;
 
+// Which game's kept text, at which version: what the version line says.
+struct KeptForm {
+    std::string_view game;
+    int version = 1;
+};
+
 // Writes the version line, then each field as it is added.
 class KeptWriter {
 public:
     KeptWriter(std::string_view game, int version);
+    explicit KeptWriter(KeptForm form) : KeptWriter(form.game, form.version) {}
 
     // `value` must hold no line break: it is one line.
     void add(std::string_view key, std::string_view value);
     void add(std::string_view key, long long value);
     void add_yes_no(std::string_view key, bool value);
+    // The words on one line, a space between each (the moves of a game, say).
+    void add_words(std::string_view key, const std::vector<std::string>& words);
     // Everything after the fields, as it is (Chess's PGN); nothing may be added after it.
     void add_rest(std::string_view rest);
 
@@ -52,11 +62,14 @@ private:
 class KeptReader {
 public:
     KeptReader(std::string_view text, std::string_view game, int version);
+    KeptReader(std::string_view text, KeptForm form) : KeptReader(text, form.game, form.version) {}
 
     // The value of the next line, which must have the key `key`.
     std::optional<std::string_view> field(std::string_view key);
     // The same, as a whole number from `least` to `most`.
     std::optional<long long> number(std::string_view key, long long least, long long most);
+    // The same, as a counter the game holds in an int: from 0 to the largest int.
+    std::optional<int> count(std::string_view key);
     // The same, "yes" or "no".
     std::optional<bool> yes_no(std::string_view key);
     // Everything after the fields read so far.

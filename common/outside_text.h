@@ -14,6 +14,10 @@ namespace common {
 
 // The longest line a line reader takes: far longer than any board, move list or game line.
 inline constexpr std::size_t LONGEST_LINE = 64 * 1024;
+// The most a reader takes whole, from a file or standard input: larger than any game a person saved or
+// any game kept (a Doublix game's whole move history stays under a megabyte) by a wide margin, and
+// still quick to read.
+inline constexpr std::size_t LARGEST_TEXT = 4 * 1024 * 1024;
 
 // A piece of the input as an error message shows it: at most about 30 characters, so a megabyte of
 // nonsense still gives a one-line message, and every control character written as \xNN, so a NUL,

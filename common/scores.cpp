@@ -1,5 +1,6 @@
 #include "scores.h"
 
+#include "bounded_file.h"
 #include "file_writer.h"
 #include "translations.h"
 
@@ -15,7 +16,6 @@
 #include <ctime>
 #include <utility>
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,20 +106,6 @@ private:
     std::vector<ScoreRecord> kept_;
 };
 
-// Opens the score file for reading without ever blocking: a FIFO or a device standing in its place
-// would otherwise hang the game or never end, so anything but a regular file counts as unreadable.
-int open_score_file_for_reading() {
-    const int fd = ::open(SCORE_FILE, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // How long a record waits for the advisory lock below: about one frame, so that a game never
 // stutters on it.
 constexpr std::chrono::milliseconds LOCK_WAIT{16};
@@ -206,48 +192,18 @@ std::vector<ScoreRecord> load_scores(RecordKind kind, std::size_t limit) {
     if (limit == 0)
         return {};
     RecordCollector collector(limit);
-    const int fd = open_score_file_for_reading();
-    if (fd < 0)
-        return {};
-
-    const auto take_line = [&](std::string_view line) {
+    // A FIFO or a device in the file's place holds no records; a read that fails ends the list with
+    // what was read before it. A record's last field is whatever stands in the file, however long, so
+    // a line is held up to the most any reader holds of a file rather than a line's bound; one longer
+    // still is passed over like any other that is no record.
+    FileLines file(SCORE_FILE, LARGEST_TEXT);
+    std::string line;
+    for (LineRead read; (read = file.next(line)) != LineRead::End;) {
+        if (read != LineRead::Line)
+            continue;
         if (auto record = parse_score_line(line, kind))
             collector.add(std::move(*record));
-    };
-
-    // Lines end at LF, CR LF or a lone CR. Only the line being read is held, never the whole file.
-    std::string line;
-    bool after_cr = false;
-    char buffer[64 * 1024];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break; // end of file, or a read error: keep what was read before it
-        std::string_view chunk(buffer, static_cast<std::size_t>(got));
-        while (!chunk.empty()) {
-            if (after_cr && chunk.front() == '\n') {
-                chunk.remove_prefix(1);
-                after_cr = false;
-                continue;
-            }
-            after_cr = false;
-            const auto end = chunk.find_first_of("\r\n");
-            if (end == std::string_view::npos) {
-                line.append(chunk);
-                break;
-            }
-            line.append(chunk.substr(0, end));
-            take_line(line);
-            line.clear();
-            after_cr = chunk[end] == '\r';
-            chunk.remove_prefix(end + 1);
-        }
     }
-    ::close(fd);
-    if (!line.empty())
-        take_line(line); // the last line may lack its line end
     return collector.take();
 }
 

@@ -58,8 +58,9 @@ std::optional<ScoreRecord> parse_score_line(std::string_view line, RecordKind ki
 
 // All readable records of `kind` in `scores.txt`, highest score first; equal scores keep their file
 // order. With a `limit`, only the first `limit` of that list are returned, and only as many are ever
-// held while the file is read. The file is read piecewise, never whole. A missing or unreadable file
-// gives an empty list and is not created.
+// held while the file is read. The file is read a line at a time, never whole, and a line longer than
+// LARGEST_TEXT (common/outside_text.h) is passed over unheld, as any other that is no record. A missing
+// or unreadable file gives an empty list and is not created.
 std::vector<ScoreRecord> load_scores(RecordKind kind,
                                      std::size_t limit = std::numeric_limits<std::size_t>::max());
 

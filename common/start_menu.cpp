@@ -86,39 +86,36 @@ QPushButton* add_menu_button(QVBoxLayout* layout, const QString& text, const QSt
 
 } // namespace
 
-QString level_colour(const QString& level) {
-    static const struct {
-        const char* level;
-        const char* colour;
-    } COLOURS[] = {
-        {"Local", "#607D8B"}, {"Easy", "#4CAF50"},   {"Medium", "#FF9800"},
-        {"Hard", "#F44336"},  {"Master", "#673AB7"},
-    };
-    for (const auto& entry : COLOURS)
-        if (level == QLatin1String(entry.level))
-            return QString::fromLatin1(entry.colour);
+// How the dialog shows each level, found by its key. The key is also the label's English text: a
+// label is made from a key, never read back into one.
+const struct {
+    const char* key;
+    const char* colour;
+} LEVEL_LOOKS[] = {
+    //: A difficulty level: two people play at one screen
+    {QT_TRANSLATE_NOOP("common::DifficultyDialog", "Local"), "#607D8B"},
+    //: A difficulty level
+    {QT_TRANSLATE_NOOP("common::DifficultyDialog", "Easy"), "#4CAF50"},
+    //: A difficulty level
+    {QT_TRANSLATE_NOOP("common::DifficultyDialog", "Medium"), "#FF9800"},
+    //: A difficulty level
+    {QT_TRANSLATE_NOOP("common::DifficultyDialog", "Hard"), "#F44336"},
+    //: A difficulty level, the strongest
+    {QT_TRANSLATE_NOOP("common::DifficultyDialog", "Master"), "#673AB7"},
+};
+
+QString level_colour(const QString& key) {
+    for (const auto& look : LEVEL_LOOKS)
+        if (key == QLatin1String(look.key))
+            return QString::fromLatin1(look.colour);
     return {};
 }
 
-// The levels are values that the games compare and print; only the buttons show them translated.
-static const char* const LEVEL_LABELS[] = {
-    //: A difficulty level: two people play at one screen
-    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Local"),
-    //: A difficulty level
-    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Easy"),
-    //: A difficulty level
-    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Medium"),
-    //: A difficulty level
-    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Hard"),
-    //: A difficulty level, the strongest
-    QT_TRANSLATE_NOOP("common::DifficultyDialog", "Master"),
-};
-
-QString level_label(const QString& level) {
-    for (const char* label : LEVEL_LABELS)
-        if (level == QLatin1String(label))
-            return DifficultyDialog::tr(label);
-    return level;
+QString level_label(const QString& key) {
+    for (const auto& look : LEVEL_LOOKS)
+        if (key == QLatin1String(look.key))
+            return DifficultyDialog::tr(look.key);
+    return key;
 }
 
 DifficultyDialog::DifficultyDialog(const MenuConfig& config, QWidget* parent) : QDialog(parent) {
@@ -133,25 +130,26 @@ DifficultyDialog::DifficultyDialog(const MenuConfig& config, QWidget* parent) : 
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
 
-    for (const QString& level : config.levels) {
-        auto* button = new QPushButton(level_label(level));
-        button->setObjectName(level);
-        button->setAccessibleDescription(level == QLatin1String("Local")
+    for (const MenuLevel& level : config.levels) {
+        const QString key = level.key;
+        auto* button = new QPushButton(level_label(key));
+        button->setObjectName(key);
+        button->setAccessibleDescription(key == QLatin1String("Local")
                                              ? tr("Two people take turns at this computer")
                                              : tr("Play against the computer at this level"));
-        style_game_button(button, level_button_style(level_colour(level), config.level_button_padding));
-        connect(button, &QPushButton::clicked, this, [this, level] { set_difficulty(level); });
+        style_game_button(button, level_button_style(level_colour(key), config.level_button_padding));
+        connect(button, &QPushButton::clicked, this, [this, key] { set_difficulty(key); });
         layout->addWidget(button);
         grow_to_caption(button, padding_pixels(config.level_button_padding));
     }
 }
 
-QPushButton* DifficultyDialog::level_button(const QString& level) const {
-    return findChild<QPushButton*>(level, Qt::FindDirectChildrenOnly);
+QPushButton* DifficultyDialog::level_button(const QString& key) const {
+    return findChild<QPushButton*>(key, Qt::FindDirectChildrenOnly);
 }
 
-void DifficultyDialog::mark_level(const QString& level) {
-    QPushButton* button = level_button(level);
+void DifficultyDialog::mark_level(const QString& key) {
+    QPushButton* button = level_button(key);
     if (button == nullptr)
         return;
     // Checked is what a screen reader reports as the level in force; the style sheet draws a
@@ -161,13 +159,15 @@ void DifficultyDialog::mark_level(const QString& level) {
     button->setFocus();
 }
 
-void DifficultyDialog::set_difficulty(const QString& level) {
-    emit difficulty_selected(level);
+void DifficultyDialog::set_difficulty(const QString& key) {
+    // The line a player's choice leaves on the console, once per press, whoever listens.
+    std::cout << "Selected difficulty: " << key.toStdString() << std::endl;
+    emit difficulty_selected(key);
     accept();
 }
 
-StartMenu::StartMenu(QWidget* game, const MenuConfig& config, const QString& level)
-    : QObject(game), game_(game), config_(config), level_(level) {
+StartMenu::StartMenu(QWidget* game, const MenuConfig& config, std::function<int()> level_in_force)
+    : QObject(game), game_(game), config_(config), level_in_force_(std::move(level_in_force)) {
     menu_button_ = make_game_button(game_, tr("Menu"), config_.menu_button_rect, config_.menu_button_style);
     connect(menu_button_, &QPushButton::clicked, this, &StartMenu::toggle);
     menu_button_->setAccessibleDescription(tr("Back to the start menu; the game in progress is given up"));
@@ -261,20 +261,25 @@ void StartMenu::toggle() {
 void StartMenu::select_difficulty() {
     // Parentless as the games expect; the unique_ptr discards it however exec() ends.
     auto dialog = std::make_unique<DifficultyDialog>(config_);
-    dialog->mark_level(level_);
+    if (level_in_force_) {
+        const int in_force = level_in_force_();
+        for (const MenuLevel& level : config_.levels)
+            if (level.value == in_force)
+                dialog->mark_level(level.key);
+    }
     connect(dialog.get(), &DifficultyDialog::difficulty_selected, this, &StartMenu::choose);
     dialog->exec();
 }
 
-void StartMenu::choose(const QString& level) {
-    level_ = level;
-    std::cout << "Selected difficulty: " << level_.toStdString() << std::endl;
-    emit level_chosen(level_);
+void StartMenu::choose(const QString& key) {
+    for (const MenuLevel& level : config_.levels)
+        if (level.key == key) {
+            emit level_chosen(level.value);
+            return;
+        }
 }
 
-void StartMenu::resume_at(const QString& level) {
-    level_ = level;
-    emit level_chosen(level_);
+void StartMenu::resume() {
     if (!screen_->isHidden())
         toggle();
 }

@@ -4,15 +4,16 @@
 // game's title and the buttons "Play", "Select Difficulty" and "Exit", the modal DifficultyDialog
 // with one coloured button per level, and the "Menu" button that brings the overlay back.
 //
-// A game describes its menu with a MenuConfig and holds one StartMenu, made with its other
-// buttons; the game's init_menu is the StartMenu's build_overlay(), called last so the overlay
-// lies on top. The StartMenu is the game's whole menu: the game offers it through menu() and
-// forwards nothing. The level stays text here; bind_level turns each chosen text into the game's
-// own level type, once, when it is chosen:
+// A game describes its menu with a MenuConfig, its levels taken from its engine's table, and holds
+// one StartMenu, made with its other buttons; the game's init_menu is the StartMenu's
+// build_overlay(), called last so the overlay lies on top. The StartMenu is the game's whole menu:
+// the game offers it through menu() and forwards nothing. A level travels as the engine's value;
+// only the dialog's buttons know it by its key. The game's own level is the only one kept:
 //
-//     menu_ = new common::StartMenu(this, MENU);                     // with the other buttons
+//     menu_ = new common::StartMenu(this, MENU, [this] { return static_cast<int>(level_); });
 //     connect(menu_, &common::StartMenu::reset_requested, this, &Game::reset_game);
-//     common::bind_level(menu_, parse_level, level_, Level::Local);
+//     connect(menu_, &common::StartMenu::level_chosen, this,
+//             [this](int value) { level_ = static_cast<Level>(value); });
 //     ...
 //     menu_->build_overlay();                                        // last child of the window
 
@@ -23,7 +24,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <string>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,26 @@ class QWidget;
 
 namespace common {
 
+// A level the dialog offers: its key ("Easy"), which names its button, and its value, the game's
+// own level as a number.
+struct MenuLevel {
+    QString key;
+    int value = 0;
+};
+
+// The levels of an engine's table (entries with a `level` and a `key`), in its order.
+template <typename Table> std::vector<MenuLevel> menu_levels(const Table& table) {
+    std::vector<MenuLevel> levels;
+    for (const auto& entry : table)
+        levels.push_back({QString::fromUtf8(entry.key.data(), static_cast<qsizetype>(entry.key.size())),
+                          static_cast<int>(entry.level)});
+    return levels;
+}
+
 // Everything in which one game's menu differs from another's. Colours and styles are style-sheet
 // texts, so a named colour ("green") is given as it is.
 struct MenuConfig {
-    QStringList levels;            // offered in the dialog, in this order
+    std::vector<MenuLevel> levels; // offered in the dialog, in this order
     QString level_button_padding;  // padding of the dialog's level buttons, e.g. "8px"
     QString title;                 // the overlay's title; '\n' separates its lines
     QString play_background;       // background of "Play"
@@ -46,12 +63,12 @@ struct MenuConfig {
     QString menu_button_style;     // its whole style sheet
 };
 
-// The background of a level's button in the dialog; the same in every game.
-// An unknown level gives an empty text (the button then keeps the dialog's background).
-QString level_colour(const QString& level);
+// The background of a level's button in the dialog, by the level's key; the same in every game.
+// An unknown key gives an empty text (the button then keeps the dialog's background).
+QString level_colour(const QString& key);
 
-// A level's text as its button shows it, in the player's language; an unknown level as it stands.
-QString level_label(const QString& level);
+// A level as its button shows it, in the player's language; an unknown key as it stands.
+QString level_label(const QString& key);
 
 // The modal dialog that offers the levels; the start menu marks the level in force. Closing it
 // without a choice (title-bar button, Escape) emits nothing.
@@ -60,29 +77,31 @@ class DifficultyDialog : public QDialog {
 public:
     explicit DifficultyDialog(const MenuConfig& config, QWidget* parent = nullptr);
 
-    // The button of a level, or nullptr when the dialog does not offer it.
-    QPushButton* level_button(const QString& level) const;
-    // Marks `level` as the one in force (its button checked, for screen readers) and gives its
-    // button the focus; a level the dialog does not offer marks nothing.
-    void mark_level(const QString& level);
+    // The button of a level, by its key, or nullptr when the dialog does not offer it.
+    QPushButton* level_button(const QString& key) const;
+    // Marks the level of `key` as the one in force (its button checked, for screen readers) and
+    // gives its button the focus; a level the dialog does not offer marks nothing.
+    void mark_level(const QString& key);
 
 public slots:
-    // Reports the level through difficulty_selected, then closes the dialog as accepted.
-    void set_difficulty(const QString& level);
+    // Prints "Selected difficulty: <key>" on standard output, reports the level through
+    // difficulty_selected, then closes the dialog as accepted.
+    void set_difficulty(const QString& key);
 
 signals:
-    void difficulty_selected(const QString& level);
+    void difficulty_selected(const QString& key);
 };
 
-// One game's start menu: the "Menu" button, the overlay, the dialog wiring and the chosen level.
-// A child of the game window, which it never reaches into: it asks for a new game through
-// reset_requested and reports every choice through level_chosen.
+// One game's start menu: the "Menu" button, the overlay and the dialog wiring. A child of the game
+// window, which it never reaches into: it asks for a new game through reset_requested, reports
+// every choice through level_chosen, and keeps no level of its own.
 class StartMenu : public QObject {
     Q_OBJECT
 public:
     // Makes the "Menu" button on `game` at once, so that it takes its place among the game's
-    // other buttons. `level` is the level before any choice.
-    StartMenu(QWidget* game, const MenuConfig& config, const QString& level = QStringLiteral("Medium"));
+    // other buttons. `level_in_force` gives the value of the level the game plays at, which the
+    // dialog marks; without it the dialog marks none.
+    StartMenu(QWidget* game, const MenuConfig& config, std::function<int()> level_in_force = {});
 
     // Builds the overlay, visible and above every child the game has made so far; the game calls
     // this as the last step of its construction. The overlay covers the whole window and takes
@@ -93,8 +112,6 @@ public:
     QWidget* screen() const { return screen_; }
     QPushButton* menu_button() const { return menu_button_; }
     const MenuConfig& config() const { return config_; }
-    // The level last chosen, as the dialog spells it.
-    const QString& level() const { return level_; }
     // The line under the buttons where the game says what a key found while the menu covers it;
     // none until the first show_note.
     QLabel* note_label() const { return note_; }
@@ -105,18 +122,18 @@ public slots:
     // Hides a visible overlay and leaves the game alone ("Play"); shows a hidden one and asks for
     // a new game (the "Menu" button).
     void toggle();
-    // Runs the dialog modally; a choice arrives through choose().
+    // Runs the dialog modally, the level in force marked; a choice arrives through choose().
     void select_difficulty();
-    // Keeps `level`, prints "Selected difficulty: <level>" and emits level_chosen, also when the
-    // level is the one already chosen. The dialog offers only the menu's levels; a game treats any
-    // other text as no computer player.
-    void choose(const QString& level);
-    // A game taken up where it stood (Ctrl+R): `level` is kept and reported through level_chosen as
-    // a choice is, without the console line, and a visible overlay hides as "Play" hides it.
-    void resume_at(const QString& level);
+    // Emits the value of the level whose key is `key` through level_chosen, also when it is the
+    // level in force. Any other text (another game's level, a label in the player's language)
+    // chooses nothing.
+    void choose(const QString& key);
+    // A game taken up where it stood (Ctrl+R), at the level the game set: a visible overlay hides
+    // as "Play" hides it.
+    void resume();
 
 signals:
-    void level_chosen(const QString& level);
+    void level_chosen(int value);
     void reset_requested();
 
 private:
@@ -126,7 +143,7 @@ private:
 
     QWidget* game_;
     MenuConfig config_;
-    QString level_;
+    std::function<int()> level_in_force_;
     QPushButton* menu_button_ = nullptr;
     QWidget* screen_ = nullptr;
     QLabel* note_ = nullptr;
@@ -134,19 +151,5 @@ private:
     // The game's widgets that took the focus before the overlay covered them, with how they took it.
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> covered_;
 };
-
-// Keeps `level` at the level last chosen on `menu`: `parse` reads it from the menu's text (a
-// std::string_view in, an optional level out), now and at every choice. A text that `parse` does
-// not know gives `unknown`. `level` must live as long as choices can come: a member of the window
-// that holds the menu does.
-template <typename Level, typename Parse>
-void bind_level(StartMenu* menu, Parse parse, Level& level, Level unknown) {
-    const auto take = [parse, &level, unknown](const QString& text) {
-        const std::string name = text.toStdString();
-        level = parse(name).value_or(unknown);
-    };
-    take(menu->level());
-    QObject::connect(menu, &StartMenu::level_chosen, menu, take);
-}
 
 } // namespace common

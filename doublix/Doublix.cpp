@@ -6,7 +6,7 @@
 #include "common/file_writer.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
-#include "common/kept_game.h"
+#include "common/look.h"
 #include "common/random.h"
 #include "common/scores.h"
 #include "expectimax.h"
@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace doublix {
 
@@ -43,16 +43,16 @@ constexpr TileColor TILE_COLOR_TABLE[] = {
 
 const QColor FALLBACK_TILE_COLOR(50, 50, 50);
 const QColor DARK_TEXT_COLOR(118, 112, 100);
+const QColor LIGHT_TEXT_COLOR(Qt::white);
 
-// Named, so that no child inherits the background and paints it over a sibling.
-const QString WINDOW_STYLE = "Doublix { background-color: #010101; }";
-const QString BUTTON_STYLE =
-    "QPushButton { background-color: %1; border-radius: 5px; font-size: 20px; font-family: Verdana; }";
+// The buttons' own colours, on the flat style the games share.
+const QString RESTART_COLOUR = QStringLiteral("#E66233");
+const QString HIGH_SCORES_COLOUR = QStringLiteral("#E33266");
+const QString AI_SOLVER_COLOUR = QStringLiteral("#E99999");
 const QString COUNTER_STYLE = "font-size: %1px; font-weight: bold; color: white;";
 constexpr int COUNTER_FONT_PX = 24;
 // Room a translated move counter leaves free at the end of its label, before the Restart button.
 constexpr int COUNTER_BUTTON_GAP = 8;
-const QString RESULT_STYLE = "font-size: 36px; font-weight: bold; color: white;";
 // The hint sits right of the score, in the top strip's free corner, in the colour of the 1024 tile.
 const QRect HINT_RECT(866, 16, 150, 50);
 const QString HINT_STYLE = "font-size: %1px; font-weight: bold; color: #EDC53F;";
@@ -64,7 +64,6 @@ const QRect NOTE_RECT(700, 708, 316, 50);
 constexpr int NOTE_FONT_PX = 20;
 constexpr int SMALLEST_FONT_PX = 12;
 
-const QString TILE_FONT_FAMILY = "Montserrat Bold";
 constexpr int TILE_FONT_POINT_SIZE = 32;
 
 } // namespace
@@ -77,7 +76,7 @@ QColor tile_colors(int value) {
 }
 
 QColor get_text_color(int value) {
-    return value == 2 || value == 4 ? DARK_TEXT_COLOR : QColor(Qt::white);
+    return value == 2 || value == 4 ? DARK_TEXT_COLOR : LIGHT_TEXT_COLOR;
 }
 
 // A label and the width its text may take in it.
@@ -153,6 +152,10 @@ QString direction_word(Direction direction) {
     return Doublix::tr("Down");
 }
 
+QString game_over_text() {
+    return Doublix::tr("Game Over!");
+}
+
 // The hint said aloud has no arrow to read.
 QString spoken_hint(Direction direction) {
     switch (direction) {
@@ -175,14 +178,16 @@ QString spoken_hint(Direction direction) {
 using doublix::Direction;
 using doublix::MoveOutcome;
 
-Doublix::Doublix(QWidget* parent) : QWidget(parent) {
-    initUI();
+Doublix::Doublix(QWidget* parent) : common::GameWindow(QStringLiteral("Doublix"), Backdrop::Dark, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
     game_.new_game(common::rng());
 
     const auto make_button = [this](const QString& text, const QRect& rect, const QString& background) {
         // A button that kept the focus after a click would take the arrow keys and Space for itself,
         // and the board would stop answering.
-        return common::make_game_button(this, text, rect, doublix::BUTTON_STYLE.arg(background), Qt::NoFocus);
+        return common::make_game_button(this, text, rect, common::look::flat_button_style(background),
+                                        Qt::NoFocus);
     };
     const auto make_label = [this](const QString& text, const QRect& rect, const QString& style) {
         auto* label = new QLabel(text, this);
@@ -191,17 +196,18 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
         return label;
     };
 
-    reset_button_ = make_button(tr("Restart"), QRect(362, 10, 140, 50), "#E66233");
+    reset_button_ = make_button(tr("Restart"), QRect(362, 10, 140, 50), doublix::RESTART_COLOUR);
     connect(reset_button_, &QPushButton::clicked, this, &Doublix::reset_game);
     reset_button_->setAccessibleDescription(tr("Start a new game on a new board"));
-    high_score_button_ = make_button(tr("High Scores"), QRect(522, 10, 140, 50), "#E33266");
+    high_score_button_ = make_button(tr("High Scores"), QRect(522, 10, 140, 50), doublix::HIGH_SCORES_COLOUR);
     high_score_button_->setAccessibleDescription(tr("Show the best scores kept on this computer"));
     connect(high_score_button_, &QPushButton::clicked, this,
             [this] { common::display_high_scores(common::RecordKind::Doublix, this); });
-    ai_solve_button_ = make_button(tr("AI Solver"), QRect(442, 708, 140, 50), "#E99999");
+    ai_solve_button_ = make_button(tr("AI Solver"), QRect(442, 708, 140, 50), doublix::AI_SOLVER_COLOUR);
     ai_solve_button_->setAccessibleDescription(tr("Let the computer play this game out"));
     connect(ai_solve_button_, &QPushButton::clicked, this, &Doublix::greedy_ai);
-    result_label_ = make_label(tr("Game Over!"), QRect(362, 708, 300, 50), doublix::RESULT_STYLE);
+    result_label_ =
+        make_label(doublix::game_over_text(), QRect(362, 708, 300, 50), common::look::RESULT_STYLE);
     result_label_->setAlignment(Qt::AlignCenter);
     result_label_->hide();
     // A translated result wider than its place grows on both sides, staying centred.
@@ -216,22 +222,21 @@ Doublix::Doublix(QWidget* parent) : QWidget(parent) {
     note_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     note_label_->hide();
 
-    keys_ =
-        new common::GameKeys(this, tr("Doublix keys"),
-                             {{tr("Arrows  W A S D"), tr("slide the tiles")},
-                              {tr("Space"), tr("let the %1 play the game to its end").arg(tr("AI Solver"))},
-                              {QStringLiteral("H"), tr("show the best direction to slide")}},
-                             // The list names the buttons as they read.
-                             tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")),
-                             [this](QKeyEvent& key) { return key_pressed(key); });
-    keys_->set_new_game_button(reset_button_);
-    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
-    keys_->set_high_scores_button(high_score_button_);
+    set_up_keys(tr("Doublix keys"),
+                {{tr("Arrows  W A S D"), tr("slide the tiles")},
+                 {tr("Space"), tr("let the %1 play the game to its end").arg(tr("AI Solver"))},
+                 {QStringLiteral("H"), tr("show the best direction to slide")}},
+                // The list names the buttons as they read.
+                tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")));
+    keys()->set_new_game_button(reset_button_);
+    set_keeping(
+        {[this] { return kept_text(); },
+         common::taking_up(doublix::read_kept, [this](const doublix::KeptGame& kept) { take_up(kept); })});
+    keys()->set_high_scores_button(high_score_button_);
 
-    common::expose_board(this, tr("Board"),
-                         {[] { return doublix::CELL_COUNT * doublix::CELL_COUNT; },
-                          [this](int index) { return cell_name(index); }, &doublix::cell_rect,
-                          [this] { return describe(); }});
+    expose_board(tr("Board"), {[] { return doublix::CELL_COUNT * doublix::CELL_COUNT; },
+                               [this](int index) { return cell_name(index); }, &doublix::cell_rect,
+                               [this] { return describe(); }});
     show();
 }
 
@@ -257,25 +262,15 @@ QString Doublix::describe() const {
                        .arg(rows.join(QStringLiteral("; ")))
                        .arg(game_.points())
                        .arg(game_.moves());
-    if (!result_label_->isHidden())
-        said += QLatin1Char(' ') + result_label_->text();
+    if (over_shown_)
+        said += QLatin1Char(' ') + doublix::game_over_text();
     return said;
-}
-
-void Doublix::initUI() {
-    setWindowTitle("Doublix");
-    setFixedSize(doublix::W_WIDTH, doublix::W_HEIGHT);
-    // A plain QWidget paints its style-sheet background only when asked to.
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(doublix::WINDOW_STYLE);
-    setFocusPolicy(Qt::StrongFocus);
-    setFocus();
 }
 
 void Doublix::paintEvent(QPaintEvent*) {
     using namespace doublix;
     QPainter painter(this);
-    QFont font(TILE_FONT_FAMILY);
+    QFont font(common::look::MONTSERRAT_BOLD);
     font.setPointSize(TILE_FONT_POINT_SIZE);
     font.setWeight(QFont::Bold);
 
@@ -308,7 +303,6 @@ bool Doublix::key_pressed(QKeyEvent& key) {
         // Play Again has the focus once the game is over: the arrows still slide (or are refused)
         // rather than move the focus about.
         make_move(*direction);
-        update();
         return true;
     }
     switch (key.key()) {
@@ -329,7 +323,7 @@ bool Doublix::key_pressed(QKeyEvent& key) {
     }
 }
 
-void Doublix::make_move(Direction direction, bool say) {
+void Doublix::make_move(Direction direction) {
     // The board as the slide leaves it, before the new tile: the one cell where they differ is the
     // new tile.
     doublix::Board slid = game_.board();
@@ -338,30 +332,27 @@ void Doublix::make_move(Direction direction, bool say) {
     switch (game_.move_tiles(direction, common::rng())) {
     case MoveOutcome::Moved:
         hide_hint();
-        show_counters();
-        if (say)
-            announce_slide(direction, slid, game_.points() - points_before);
-        break;
+        changed(slide_words(direction, slid, game_.points() - points_before));
+        return;
     case MoveOutcome::Unchanged:
-        if (say)
-            common::announce(this, tr("%1: nothing moves").arg(doublix::direction_word(direction)));
-        break;
-    case MoveOutcome::GameOver: {
-        // The result is news once; a slide asked for after it is refused with the reason.
-        const bool known = !result_label_->isHidden();
-        show_game_over();
-        if (say)
-            known ? common::announce(this, common::game_over_refusal()) : announce_game_over();
-        if (!game_saved_) {
-            common::save_score(common::RecordKind::Doublix, game_.points(), game_.moves());
-            game_saved_ = true;
-        }
+        announce(tr("%1: nothing moves").arg(doublix::direction_word(direction)));
+        return;
+    case MoveOutcome::GameOver:
         break;
     }
+    // The result is news once; a slide asked for after it is refused with the reason.
+    const bool known = over_shown_;
+    over_shown_ = true;
+    changed(known ? common::game_over_refusal() : game_over_words());
+    // Recorded after the end shows and is said: the score file's lock may be waited for, and the
+    // player should not wait for the result.
+    if (!game_saved_) {
+        common::save_score(common::RecordKind::Doublix, game_.points(), game_.moves());
+        game_saved_ = true;
     }
 }
 
-void Doublix::announce_slide(Direction direction, const doublix::Board& slid, int gained) {
+QString Doublix::slide_words(Direction direction, const doublix::Board& slid, int gained) const {
     QString said = tr("%1: score %2").arg(doublix::direction_word(direction)).arg(game_.points());
     if (gained > 0)
         said += tr(", merged for %1").arg(gained);
@@ -372,21 +363,23 @@ void Doublix::announce_slide(Direction direction, const doublix::Board& slid, in
             said +=
                 tr(", new %1 at row %2, column %3").arg(game_.board()[row][col]).arg(row + 1).arg(col + 1);
     }
-    common::announce(this, said);
+    return said;
 }
 
-void Doublix::announce_game_over() {
-    common::announce(this, tr("%1 Score %2").arg(result_label_->text()).arg(game_.points()));
+QString Doublix::game_over_words() const {
+    return tr("%1 Score %2").arg(doublix::game_over_text()).arg(game_.points());
 }
 
 void Doublix::greedy_ai() {
+    const int moves_before = game_.moves();
+    // Every direction the solver picks changes the board, so none of these is refused or ends a game.
+    while (const auto direction = doublix::find_best_move(game_.board()))
+        game_.move_tiles(*direction, common::rng());
+    if (game_.moves() != moves_before)
+        hide_hint();
+    over_shown_ = true;
     // One announcement for the whole play-out: a listener would drown in one for every move.
-    while (const auto direction = doublix::find_best_move(game_.board())) {
-        make_move(*direction, false);
-        update();
-    }
-    show_game_over();
-    announce_game_over();
+    changed(game_over_words());
 }
 
 void Doublix::reset_game() {
@@ -396,47 +389,40 @@ void Doublix::reset_game() {
     fresh.new_game(common::rng());
     start_from(fresh);
     setFocus();
-    common::announce(this, tr("New game. %1").arg(describe()));
+    announce(tr("New game. %1").arg(describe()));
 }
 
-void Doublix::keep_game() const {
+std::optional<std::string> Doublix::kept_text() const {
     // A game not begun, or over and in the score file, is not worth keeping and leaves an older
     // one kept. One the AI Solver played out is kept until a move key records it.
     if (game_.moves() == 0 || game_saved_)
-        return;
-    common::save_kept_game(doublix::kept_text(game_, game_saved_));
+        return std::nullopt;
+    return doublix::kept_text(game_, game_saved_);
 }
 
-void Doublix::resume_game() {
-    const auto reading = common::load_kept_game(doublix::read_kept);
-    const auto* kept = std::get_if<doublix::KeptGame>(&reading);
-    if (!kept) {
-        hide_hint();
-        note_label_->setText(common::kept_fault_text(std::get<common::KeptFault>(reading)));
-        doublix::fit_text({{note_label_, note_label_->width()}}, doublix::HINT_STYLE, doublix::NOTE_FONT_PX,
-                          doublix::SMALLEST_FONT_PX, true);
-        note_label_->show();
-        common::announce(this, note_label_->text());
-        return;
-    }
-    start_from(kept->game);
-    game_saved_ = kept->recorded;
+void Doublix::take_up(const doublix::KeptGame& kept) {
     // Played out before it was kept: the game over shows as it did, and the next move key records it.
-    if (doublix::is_game_over(game_.board()))
-        show_game_over();
-    common::remove_kept_game();
-    common::announce(this, tr("Game resumed. %1").arg(describe()));
+    show_game(kept.game, kept.recorded, doublix::is_game_over(kept.game.board()));
+}
+
+void Doublix::show_note(const QString& note) {
+    hide_hint();
+    note_label_->setText(note);
+    doublix::fit_text({{note_label_, note_label_->width()}}, doublix::HINT_STYLE, doublix::NOTE_FONT_PX,
+                      doublix::SMALLEST_FONT_PX, true);
+    note_label_->show();
 }
 
 void Doublix::start_from(const doublix::GameState& game) {
+    show_game(game, false, false);
+}
+
+void Doublix::show_game(const doublix::GameState& game, bool recorded, bool over_shown) {
     game_ = game;
-    game_saved_ = false;
+    game_saved_ = recorded;
+    over_shown_ = over_shown;
     hide_hint();
-    result_label_->hide();
-    ai_solve_button_->show();
-    reset_button_->setText(tr("Restart"));
-    show_counters();
-    update();
+    changed();
 }
 
 bool Doublix::save_move_history_to_csv(const QString& filename) {
@@ -457,7 +443,7 @@ void Doublix::show_hint() {
         return;
     }
     hint_label_->setText(doublix::hint_text(*direction));
-    common::announce(this, doublix::spoken_hint(*direction));
+    announce(doublix::spoken_hint(*direction));
     doublix::fit_text({{hint_label_, hint_label_->width()}}, doublix::HINT_STYLE, doublix::HINT_FONT_PX,
                       doublix::SMALLEST_FONT_PX, tr("\u2190 Left") != QStringLiteral("\u2190 Left"));
     hint_label_->show();
@@ -469,12 +455,14 @@ void Doublix::hide_hint() {
     note_label_->hide();
 }
 
-void Doublix::show_game_over() {
-    reset_button_->setText(tr("Play Again"));
-    ai_solve_button_->hide();
-    result_label_->show();
+void Doublix::show_state() {
+    show_counters();
+    reset_button_->setText(over_shown_ ? tr("Play Again") : tr("Restart"));
+    ai_solve_button_->setVisible(!over_shown_);
+    result_label_->setVisible(over_shown_);
     // What a player does next; a listener hears the button named as the result is spoken.
-    reset_button_->setFocus();
+    if (over_shown_)
+        reset_button_->setFocus();
 }
 
 void Doublix::show_counters() {

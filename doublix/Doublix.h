@@ -2,19 +2,18 @@
 
 #include "board.h"
 
+#include "common/game_window.h"
 #include "common/window.h"
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
+
+#include <optional>
+#include <string>
 
 class QKeyEvent;
 class QLabel;
 class QPushButton;
-
-namespace common {
-class GameKeys;
-}
 
 namespace doublix {
 
@@ -38,10 +37,10 @@ QString hint_text(Direction direction);
 } // namespace doublix
 
 // The Doublix window: the board, the move and score counters, Restart / Play Again, High Scores and
-// the AI Solver, which plays the game out with the greedy solver. Keys: arrows or W A S D move,
-// Space plays out, H shows the solver's choice of direction until the next move, F1 lists the keys,
-// Ctrl+N starts a new game and Ctrl+Q quits.
-class Doublix : public QWidget {
+// the AI Solver, which plays the game out with the greedy solver (solver.h). Keys: arrows or W A S D
+// move, Space plays out, H shows the expectimax search's choice of direction (expectimax.h) until the
+// next move, F1 lists the keys, Ctrl+N starts a new game and Ctrl+Q quits.
+class Doublix : public common::GameWindow {
     Q_OBJECT
 public:
     explicit Doublix(QWidget* parent = nullptr);
@@ -51,9 +50,6 @@ public:
     // is_valid_board()): the counters show it, the hint goes, and it is a game being played and not
     // yet recorded, until a move key finds it over.
     void start_from(const doublix::GameState& game);
-    // Whether each reset writes the ending game's move history to moves.csv first. Nothing in the
-    // window switches it on.
-    void set_save_move_history(bool on) { save_move_history_ = on; }
 
     QPushButton* reset_button() const { return reset_button_; }
     QPushButton* high_score_button() const { return high_score_button_; }
@@ -63,7 +59,6 @@ public:
     QLabel* score_label() const { return score_label_; }
     // Hidden until H is pressed.
     QLabel* hint_label() const { return hint_label_; }
-    common::GameKeys* keys() const { return keys_; }
 
     // Plays the game out with the greedy solver inside this one call, then shows the game over.
     // The played-out game is recorded only when a later move key finds it over.
@@ -73,41 +68,52 @@ public:
     // Writes "Move Number,Score" and one row per effective move, CR LF ended; returns whether the
     // file was written. A file that cannot be written is left alone, silently.
     bool save_move_history_to_csv(const QString& filename = "moves.csv");
-    // Shows beside the score the direction the greedy solver would choose on this board, until
-    // the next move; nothing when no direction changes the board. Moves nothing, counts nothing.
+    // Shows beside the score the direction the expectimax search (expectimax.h) would choose on this
+    // board, until the next move; nothing when no direction changes the board. Moves nothing, counts
+    // nothing.
     void show_hint();
-    // Ctrl+R: takes up the game kept when a window closed on it unfinished, with its counters and
-    // whether it was recorded; the kept file goes. Without one, or with one that cannot be read,
-    // the note in the bottom right says why until the next move, and nothing else changes.
-    void resume_game();
-    // Below the board right of the AI Solver: what Ctrl+R found when it took nothing up.
+    // Below the board right of the AI Solver: what Ctrl+R found when it took nothing up, until the
+    // next move.
     QLabel* note_label() const { return note_label_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void initUI();
+    // What only a test does: have each reset write the move history.
+    friend struct DoublixTestAccess;
+
+    // Whether each reset writes the ending game's move history to moves.csv first. Nothing in the
+    // window switches it on.
+    void set_save_move_history(bool on) { save_move_history_ = on; }
+
     // The game's keys, seen before any child: the arrows and W A S D slide, Space plays out, H hints.
-    bool key_pressed(QKeyEvent& key);
-    // One move and what it shows: the counters after a change, the game over (recorded once) when
-    // nothing can move any more.
-    // `say`: whether a listener hears it.
-    void make_move(doublix::Direction direction, bool say = true);
-    // What a screen reader says: a cell by its row and column, the whole board, and each slide
-    // with what it merged and the tile it brought.
+    bool key_pressed(QKeyEvent& key) override;
+    // One move key: a slide and what it brought, or why nothing moved, or the game over (recorded
+    // once) when nothing can move any more.
+    void make_move(doublix::Direction direction);
+    // Puts `game` on the board, `recorded` or not in the score file, with the game over shown or not.
+    void show_game(const doublix::GameState& game, bool recorded, bool over_shown);
+    // What a screen reader says: a cell by its row and column, the whole board, each slide with what
+    // it merged and the tile it brought, and the end with its score.
     QString cell_name(int index) const;
-    QString describe() const;
-    void announce_slide(doublix::Direction direction, const doublix::Board& slid, int gained);
-    void announce_game_over();
-    void show_game_over();
-    void hide_hint();
+    QString describe() const override;
+    QString slide_words(doublix::Direction direction, const doublix::Board& slid, int gained) const;
+    QString game_over_words() const;
+    // The counters, the result line and the buttons, as the game stands.
+    void show_state() override;
     void show_counters();
-    // When the window closes: the game, if it is under way and not recorded, replaces the one kept.
-    void keep_game() const;
+    // The note of Ctrl+R in the bottom right, in place of the hint.
+    void show_note(const QString& note) override;
+    void hide_hint();
+    // Kept when the window closes, if it is under way and not recorded; taken up by Ctrl+R with its
+    // counters, whether it was recorded, and its game over as it showed.
+    std::optional<std::string> kept_text() const;
+    void take_up(const doublix::KeptGame& kept);
 
     doublix::GameState game_;        // board, moves, points and move_history
     bool game_saved_ = false;        // this game's score is in the score file
+    bool over_shown_ = false;        // a move key or the AI Solver found no move left
     bool save_move_history_ = false; // write moves.csv at each reset
 
     QPushButton* reset_button_ = nullptr;
@@ -118,5 +124,4 @@ private:
     QLabel* score_label_ = nullptr;
     QLabel* hint_label_ = nullptr;
     QLabel* note_label_ = nullptr;
-    common::GameKeys* keys_ = nullptr;
 };

@@ -182,32 +182,26 @@ void GameState::set_counters(int moves, int points, std::vector<std::pair<int, i
     move_history_ = std::move(move_history);
 }
 
-namespace {
-
-constexpr std::string_view KEPT_NAME = "doublix";
-constexpr int KEPT_VERSION = 1;
-constexpr long long MOST = std::numeric_limits<int>::max();
-
-} // namespace
+constexpr common::KeptForm KEPT{"doublix", 1};
 
 std::string kept_text(const GameState& game, bool recorded) {
-    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    common::KeptWriter out(KEPT);
     out.add("board", board_to_string(game.board()));
-    out.add("moves", static_cast<long long>(game.moves()));
-    out.add("points", static_cast<long long>(game.points()));
-    std::string history;
+    out.add("moves", game.moves());
+    out.add("points", game.points());
+    std::vector<std::string> history;
     for (const auto& [move, points] : game.move_history())
-        history += (history.empty() ? "" : " ") + std::to_string(move) + ':' + std::to_string(points);
-    out.add("history", history);
+        history.push_back(std::to_string(move) + ':' + std::to_string(points));
+    out.add_words("history", history);
     out.add_yes_no("recorded", recorded);
     return out.text();
 }
 
 common::KeptReading<KeptGame> read_kept(std::string_view text) {
-    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    common::KeptReader in(text, KEPT);
     const auto board_text = in.field("board");
-    const auto moves = in.number("moves", 0, MOST);
-    const auto points = in.number("points", 0, MOST);
+    const auto moves = in.count("moves");
+    const auto points = in.count("points");
     const auto history_text = in.field("history");
     const auto recorded = in.yes_no("recorded");
     if (!in.finished())
@@ -232,7 +226,7 @@ common::KeptReading<KeptGame> read_kept(std::string_view text) {
         return common::KeptFault::Damaged;
     KeptGame kept{GameState(), *recorded};
     kept.game.set_board(*board);
-    kept.game.set_counters(static_cast<int>(*moves), static_cast<int>(*points), std::move(history));
+    kept.game.set_counters(*moves, *points, std::move(history));
     return kept;
 }
 

@@ -6,21 +6,19 @@
 #include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
-#include "common/kept_game.h"
+#include "common/look.h"
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "common/window.h"
 #include "menu_config.h"
 #include "perfect.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,7 +39,6 @@ constexpr int PEN_WIDTH = 20;
 
 constexpr int BOT_REPLY_MS = 600;
 
-const QColor BACKGROUND(2, 2, 2);
 const QColor GRID_COLOUR(225, 225, 225);
 const QColor CROSS_COLOUR(255, 0, 150);
 const QColor NOUGHT_COLOUR(0, 255, 150);
@@ -57,9 +54,7 @@ constexpr int OUTLINE_WIDTH = 6;
 
 const QRect RESET_BUTTON_RECT(338, 20, 150, 55);
 const QRect RESULT_LABEL_RECT(362, 712, 300, 50);
-const char* const RESET_BUTTON_STYLE =
-    "background-color: #C81212; border-radius: 5px; font-size: 20px; font-family: Verdana;";
-const char* const RESULT_LABEL_STYLE = "font-size: 36px; font-weight: bold; color: white;";
+const QString RESET_BUTTON_COLOUR = QStringLiteral("#C81212");
 
 // A cell's number, as on the number pad and its keys: 7 8 9 the top row.
 int pad_number(Cell cell) {
@@ -75,65 +70,75 @@ QRect cell_rect(Cell cell) {
     return {GRID_ORIGINX + CELL_SIZE * cell.col, GRID_ORIGINY + CELL_SIZE * cell.row, CELL_SIZE, CELL_SIZE};
 }
 
+QString result_text(gridmark::Outcome outcome) {
+    switch (outcome) {
+    case gridmark::Outcome::CrossWins:
+        return Gridmark::tr("X Wins!");
+    case gridmark::Outcome::NoughtWins:
+        return Gridmark::tr("O Wins!");
+    case gridmark::Outcome::Draw:
+        return Gridmark::tr("It's a Draw!");
+    case gridmark::Outcome::Playing:
+        break;
+    }
+    return {};
+}
+
 QPen mark_pen(const QColor& colour) {
     return QPen(colour, PEN_WIDTH, Qt::SolidLine, Qt::RoundCap);
 }
 
 } // namespace
 
-Gridmark::Gridmark(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Gridmark"));
-    setFixedSize(W_WIDTH, W_HEIGHT);
-    center_on_screen();
+Gridmark::Gridmark(QWidget* parent) : common::GameWindow(QStringLiteral("Gridmark"), Backdrop::Dark, parent) {
     setMouseTracking(true);
 
     reset_button_ = common::make_game_button(this, tr("Restart"), RESET_BUTTON_RECT,
-                                             QString::fromLatin1(RESET_BUTTON_STYLE));
+                                             common::look::flat_button_style(RESET_BUTTON_COLOUR));
     connect(reset_button_, &QPushButton::clicked, this, &Gridmark::reset_game);
     reset_button_->setAccessibleDescription(tr("Start a new game at the same level"));
     // Room for either caption it shows; a longer one widens it leftward, so that the gap to the Menu
     // button stays.
     common::grow_to_caption(reset_button_, 0, {tr("Restart"), tr("Play Again")}, common::Grow::Leftward);
 
-    menu_ = new common::StartMenu(this, gridmark::MENU);
+    menu_ = new common::StartMenu(this, gridmark::MENU, [this] { return static_cast<int>(level_); });
     connect(menu_, &common::StartMenu::reset_requested, this, &Gridmark::reset_game);
-    // A text that names no level has no bot answering, as "Local".
-    common::bind_level(menu_, gridmark::parse_level, level_, gridmark::Level::Local);
+    connect(menu_, &common::StartMenu::level_chosen, this,
+            [this](int value) { level_ = static_cast<gridmark::Level>(value); });
+    attach_start_menu(menu_);
 
     result_label_ = new QLabel(this);
     result_label_->setGeometry(RESULT_LABEL_RECT);
     result_label_->setAlignment(Qt::AlignCenter);
-    result_label_->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
+    result_label_->setStyleSheet(common::look::RESULT_STYLE);
     // A longer result widens the line on both sides, so that it stays centred under the grid.
-    common::grow_to_caption(result_label_, 0, {tr("X Wins!"), tr("O Wins!"), tr("It's a Draw!")},
+    common::grow_to_caption(result_label_, 0,
+                            {result_text(gridmark::Outcome::CrossWins),
+                             result_text(gridmark::Outcome::NoughtWins),
+                             result_text(gridmark::Outcome::Draw)},
                             common::Grow::BothWays);
 
     // Last, so that the start menu lies above every other child.
     menu_->build_overlay();
 
-    keys_ = new common::GameKeys(this, tr("Gridmark keys"),
-                                 {{tr("1 to 9"), tr("place a mark in the cell where the number pad has it")},
-                                  {tr("Arrows"), tr("move the outline over the grid")},
-                                  {tr("Return Space"), tr("place a mark in the outlined cell")},
-                                  {tr("Ctrl+Z"), tr("take back your last move")},
-                                  {QStringLiteral("H"), tr("outline the best cell")}},
-                                 // The list names the button as it reads.
-                                 tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")),
-                                 [this](QKeyEvent& key) { return key_pressed(key); });
-    keys_->set_new_game_button(reset_button_);
-    keys_->set_menu_button(menu_->menu_button());
-    keys_->set_undo([this] { undo_move(); });
-    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
-    // Under the start menu the keys stay with its buttons, as they always have.
-    keys_->set_covered([this] { return !menu_->screen()->isHidden(); });
+    set_up_keys(tr("Gridmark keys"),
+                {{tr("1 to 9"), tr("place a mark in the cell where the number pad has it")},
+                 {tr("Arrows"), tr("move the outline over the grid")},
+                 {tr("Return Space"), tr("place a mark in the outlined cell")},
+                 {tr("Ctrl+Z"), tr("take back your last move")},
+                 {QStringLiteral("H"), tr("outline the best cell")}},
+                // The list names the button as it reads.
+                tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")));
+    keys()->set_new_game_button(reset_button_);
+    keys()->set_undo([this] { undo_move(); });
+    set_keeping(
+        {[this] { return kept_text(); },
+         common::taking_up(gridmark::read_kept, [this](const gridmark::KeptGame& kept) { take_up(kept); })});
 
-    common::expose_board(this, tr("Grid"),
-                         {[] { return CELL_COUNT * CELL_COUNT; },
-                          [this](int index) { return cell_name(cell_of_index(index)); },
-                          [](int index) { return cell_rect(cell_of_index(index)); },
-                          [this] { return describe(); },
-                          // Under the start menu the grid is out of sight.
-                          [this] { return !menu_->screen()->isHidden(); }});
+    expose_board(tr("Grid"),
+                 {[] { return CELL_COUNT * CELL_COUNT; },
+                  [this](int index) { return cell_name(cell_of_index(index)); },
+                  [](int index) { return cell_rect(cell_of_index(index)); }, [this] { return describe(); }});
     show();
 }
 
@@ -161,30 +166,19 @@ QString Gridmark::describe() const {
     const auto cells = [](const QStringList& numbers) {
         return numbers.isEmpty() ? tr("none") : numbers.join(QStringLiteral(", "));
     };
-    QString state = result_label_->text();
-    if (!game_.is_over())
-        state = game_.turn() == gridmark::CROSS ? tr("X to play.") : tr("O to play.");
+    const QString state = game_.is_over()                   ? result_text(game_.outcome())
+                          : game_.turn() == gridmark::CROSS ? tr("X to play.")
+                                                            : tr("O to play.");
     return tr("X on %1; O on %2. %3").arg(cells(crosses), cells(noughts), state);
 }
 
-void Gridmark::announce_last_mark() {
-    if (game_.moves().empty())
-        return;
+QString Gridmark::last_mark_words() const {
     const Cell cell = game_.moves().back();
     QString said = game_.at(cell) == gridmark::CROSS ? tr("X in cell %1").arg(pad_number(cell))
                                                      : tr("O in cell %1").arg(pad_number(cell));
     if (game_.is_over())
-        said += QStringLiteral(". ") + result_label_->text();
-    common::announce(this, said);
-}
-
-void Gridmark::center_on_screen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+        said += QStringLiteral(". ") + result_text(game_.outcome());
+    return said;
 }
 
 std::optional<Cell> Gridmark::cell_at(QPointF pos) {
@@ -203,8 +197,7 @@ void Gridmark::start_from(const gridmark::Game& game) {
     // A new game looks as it always has until an arrow is pressed again.
     key_cursor_.reset();
     hint_.reset();
-    show_outcome();
-    update();
+    changed();
     if (game_.bot_to_move(level_))
         start_bot_reply();
 }
@@ -213,56 +206,30 @@ void Gridmark::reset_game() {
     start_from(gridmark::Game());
 }
 
-void Gridmark::keep_game() const {
+std::optional<std::string> Gridmark::kept_text() const {
     // A game not begun or already over is not worth keeping, and leaves an older one kept.
     if (game_.move_count() == 0 || game_.is_over())
-        return;
-    common::save_kept_game(gridmark::kept_text(game_, level_));
+        return std::nullopt;
+    return gridmark::kept_text(game_, level_);
 }
 
-void Gridmark::resume_game() {
-    const auto reading = common::load_kept_game(gridmark::read_kept);
-    const auto* kept = std::get_if<gridmark::KeptGame>(&reading);
-    if (!kept) {
-        const QString note = common::kept_fault_text(std::get<common::KeptFault>(reading));
-        // Under the start menu the result line is out of sight: the menu says it.
-        if (!menu_->screen()->isHidden()) {
-            menu_->show_note(note);
-            common::announce(this, note);
-        } else {
-            show_note(note);
-        }
-        return;
-    }
-    const std::string_view level = gridmark::level_name(kept->level);
-    menu_->resume_at(QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
-    start_from(kept->game);
-    common::remove_kept_game();
-    common::announce(this, tr("Game resumed. %1").arg(describe()));
+void Gridmark::take_up(const gridmark::KeptGame& kept) {
+    level_ = kept.level;
+    menu_->resume();
+    start_from(kept.game);
 }
 
 void Gridmark::show_note(const QString& note) {
     // Wider than a result, the line grows on both sides and stays centred under the grid.
     common::grow_to_caption(result_label_, 0, {note}, common::Grow::BothWays);
     result_label_->setText(note);
-    common::announce(this, note);
 }
 
-void Gridmark::show_outcome() {
-    switch (game_.outcome()) {
-    case gridmark::Outcome::Playing:
-        result_label_->clear();
+void Gridmark::show_state() {
+    result_label_->setText(result_text(game_.outcome()));
+    if (!game_.is_over()) {
         reset_button_->setText(tr("Restart"));
         return;
-    case gridmark::Outcome::CrossWins:
-        result_label_->setText(tr("X Wins!"));
-        break;
-    case gridmark::Outcome::NoughtWins:
-        result_label_->setText(tr("O Wins!"));
-        break;
-    case gridmark::Outcome::Draw:
-        result_label_->setText(tr("It's a Draw!"));
-        break;
     }
     reset_button_->setText(tr("Play Again"));
     // What a player does next; a listener hears the button named as the result is spoken.
@@ -283,9 +250,7 @@ void Gridmark::make_bot_move() {
     if (!cell || game_.play(*cell) != gridmark::MoveResult::Placed)
         return;
     hint_.reset();
-    show_outcome();
-    announce_last_mark();
-    update();
+    changed(last_mark_words());
 }
 
 bool Gridmark::person_may_play() const {
@@ -299,17 +264,16 @@ bool Gridmark::place_mark(Cell cell) {
     if (game_.play(cell) != gridmark::MoveResult::Placed)
         return false;
     hint_.reset();
-    show_outcome();
-    announce_last_mark();
+    changed(last_mark_words());
     return true;
 }
 
 void Gridmark::say_refused(Cell cell) {
     // While the bot is to move its reply is what comes next: nothing to add.
     if (game_.is_over())
-        common::announce(this, common::game_over_refusal());
+        announce(common::game_over_refusal());
     else if (game_.at(cell) != gridmark::EMPTY)
-        common::announce(this, tr("Cell %1 is taken").arg(pad_number(cell)));
+        announce(tr("Cell %1 is taken").arg(pad_number(cell)));
 }
 
 void Gridmark::mousePressEvent(QMouseEvent* event) {
@@ -321,7 +285,6 @@ void Gridmark::mousePressEvent(QMouseEvent* event) {
     }
     if (cell && !place_mark(*cell))
         say_refused(*cell);
-    update();
 
     // Every press in a computer level asks for a reply while a cell is empty, even one that placed
     // nothing or won the game: the reply looks at the game again when it comes.
@@ -334,7 +297,6 @@ void Gridmark::place_by_key(Cell cell) {
         say_refused(cell);
         return;
     }
-    update();
     if (computer_level() && game_.board().has_empty_cell())
         start_bot_reply();
 }
@@ -355,18 +317,16 @@ void Gridmark::undo_move() {
     // Every reply on its way answers a mark that is gone.
     replies_.invalidate_all();
     hint_.reset();
-    show_outcome();
-    common::announce(this, tr("Mark taken back. %1").arg(describe()));
-    update();
+    changed(tr("Mark taken back. %1").arg(describe()));
 }
 
 void Gridmark::show_hint() {
     if (!person_may_play())
         return;
     hint_ = gridmark::perfect_cell(game_);
-    if (hint_)
-        common::announce(this, tr("Hint: cell %1").arg(pad_number(*hint_)));
     update();
+    if (hint_)
+        announce(tr("Hint: cell %1").arg(pad_number(*hint_)));
 }
 
 bool Gridmark::key_pressed(QKeyEvent& key) {
@@ -415,9 +375,8 @@ void Gridmark::mouseMoveEvent(QMouseEvent* event) {
     setCursor(playable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void Gridmark::paintEvent(QPaintEvent* event) {
+void Gridmark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), BACKGROUND);
 
     const QPen grid_pen(GRID_COLOUR, PEN_WIDTH, Qt::SolidLine, Qt::RoundCap);
     painter.setBrush(Qt::NoBrush);

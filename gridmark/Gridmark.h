@@ -2,20 +2,20 @@
 
 #include "game.h"
 
+#include "common/game_window.h"
 #include "common/ticket.h"
 
 #include <QPointF>
 #include <QString>
-#include <QWidget>
 
 #include <optional>
+#include <string>
 
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 
 namespace common {
-class GameKeys;
 class StartMenu;
 } // namespace common
 
@@ -23,13 +23,12 @@ class StartMenu;
 // result line, Restart and Menu, the start menu, and the bot's delayed replies. The rules are the
 // gridmark::Game it holds and the bot of bot.h; this class turns presses into moves and the game
 // into pixels.
-class Gridmark : public QWidget {
+class Gridmark : public common::GameWindow {
     Q_OBJECT
 public:
     explicit Gridmark(QWidget* parent = nullptr);
 
     common::StartMenu* menu() const { return menu_; }
-    common::GameKeys* keys() const { return keys_; }
     QPushButton* reset_button() const { return reset_button_; }
     QLabel* result_label() const { return result_label_; }
 
@@ -52,18 +51,10 @@ public:
 
 public slots:
     void reset_game();
-    // A bot reply's timer firing: the oldest reply on its way comes, and the bot moves if O is to
-    // move and no undo has dropped the reply since it was asked for. The timers call it 600 ms
-    // after a press; a test calls it to let the next reply come without waiting.
-    void make_bot_move();
     // Ctrl+Z: back to the person's turn; a result is cleared and the replies on their way dropped.
     void undo_move();
     // H: outlines a cell of perfect play for the side to move.
     void show_hint();
-    // Ctrl+R: takes up the game kept when a window closed on it unfinished, at its level, with the
-    // marks Ctrl+Z takes back; the kept file goes. Without one, or with one that cannot be read,
-    // the result line says why and nothing else changes.
-    void resume_game();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,21 +62,30 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // What a screen reader says: a cell by the number that places a mark there, the whole grid,
-    // and the mark just placed (with the result it brought).
+    // What only a test does: let the next reply come without waiting for its timer.
+    friend struct GridmarkTestAccess;
+
+    // A bot reply's timer firing: the oldest reply on its way comes, and the bot moves if O is to
+    // move and no undo has dropped the reply since it was asked for. The timers call it 600 ms
+    // after a press.
+    void make_bot_move();
+    // The grid in words: the cells of each mark, and whose turn it is or the result.
+    QString describe() const override;
+    // What a screen reader says: a cell by the number that places a mark there, and the mark just
+    // placed (with the result it brought).
     QString cell_name(gridmark::Cell cell) const;
-    QString describe() const;
-    void announce_last_mark();
+    QString last_mark_words() const;
     // Says why a mark asked for in `cell` was not placed: the game is over, or the cell is taken.
     void say_refused(gridmark::Cell cell);
-    void center_on_screen();
     // The result line and the button's text, from how the game stands.
-    void show_outcome();
+    void show_state() override;
     void start_bot_reply();
-    // When the window closes: the game, if it is under way, replaces the one kept.
-    void keep_game() const;
+    // Kept when the window closes, if it is under way; taken up by Ctrl+R at its level, with the
+    // marks Ctrl+Z takes back.
+    std::optional<std::string> kept_text() const;
+    void take_up(const gridmark::KeptGame& kept);
     // A short note in the result line, until the next mark or game.
-    void show_note(const QString& note);
+    void show_note(const QString& note) override;
     // Whether a mark of the person's may go on the board now: a game being played, and not the
     // bot's turn.
     bool person_may_play() const;
@@ -94,16 +94,15 @@ private:
     // A mark asked for by a key: as a press, except that a refused mark asks for no reply.
     void place_by_key(gridmark::Cell cell);
     void move_cursor(int rows, int cols);
-    bool key_pressed(QKeyEvent& key);
+    bool key_pressed(QKeyEvent& key) override;
 
     QPushButton* reset_button_ = nullptr;
     QLabel* result_label_ = nullptr;
     common::StartMenu* menu_ = nullptr;
     gridmark::Game game_;
-    gridmark::Level level_ = gridmark::Level::Medium;
+    gridmark::Level level_ = gridmark::DEFAULT_LEVEL;
     // Every reply asked for; an undo drops those on their way.
     common::TicketQueue replies_;
-    common::GameKeys* keys_ = nullptr;
     std::optional<gridmark::Cell> key_cursor_;
     std::optional<gridmark::Cell> hint_;
 };

@@ -6,22 +6,17 @@ namespace gridmark {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> LEVEL_NAMES = {"Local", "Easy", "Medium", "Hard"};
-
 constexpr std::string_view KEPT_NAME = "gridmark";
 constexpr int KEPT_VERSION = 1;
 
 } // namespace
 
 std::optional<Level> parse_level(std::string_view text) {
-    for (std::size_t i = 0; i < LEVEL_NAMES.size(); ++i)
-        if (LEVEL_NAMES[i] == text)
-            return static_cast<Level>(i);
-    return std::nullopt;
+    return common::level_of(LEVELS, text);
 }
 
 std::string_view level_name(Level level) {
-    return LEVEL_NAMES[static_cast<std::size_t>(level)];
+    return common::key_of(LEVELS, level);
 }
 
 std::optional<Game> Game::from_board(const Board& board) {

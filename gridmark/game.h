@@ -7,7 +7,9 @@
 #include "board.h"
 
 #include "common/kept_text.h"
+#include "common/levels.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,20 @@ namespace gridmark {
 // computer level, in which the person plays X and the bot O.
 enum class Level { Local, Easy, Medium, Hard };
 
-// "Local", "Easy", "Medium" or "Hard" as the menu spells them; none for any other text.
+// Every level, in the order of their values: the start menu offers them so, and hands a choice back
+// as the value.
+inline constexpr common::LevelTable<Level, 4> LEVELS{{
+    {Level::Local, "Local"},
+    {Level::Easy, "Easy"},
+    {Level::Medium, "Medium"},
+    {Level::Hard, "Hard"},
+}};
+static_assert(common::in_value_order(LEVELS));
+
+// The level a window plays at until one is chosen, and a kept game's until it is read.
+inline constexpr Level DEFAULT_LEVEL = Level::Medium;
+
+// The level whose key is `text`; none for any other text, another spelling included.
 std::optional<Level> parse_level(std::string_view text);
 std::string_view level_name(Level level);
 constexpr bool has_bot(Level level) {
@@ -91,7 +106,7 @@ private:
 // A game left unfinished, with the level it was played at, as it is kept between runs.
 struct KeptGame {
     Game game;
-    Level level = Level::Medium;
+    Level level = DEFAULT_LEVEL;
 };
 
 // The kept text: the level, the marks in the order played (cells numbered 0 to 8 row by row from the

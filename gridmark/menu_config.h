@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game.h"
+
 #include "common/start_menu.h"
 
 namespace gridmark {
@@ -7,7 +9,7 @@ namespace gridmark {
 // Gridmark's row of the start menu: four levels (no "Master"), noughts and crosses in the title,
 // named colours for the three buttons, and the Menu button beside Restart at the top.
 inline const common::MenuConfig MENU{
-    {QStringLiteral("Local"), QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Hard")},
+    common::menu_levels(LEVELS),
     QStringLiteral("12px"),
     QStringLiteral("❌⭕❌\nGridmark\n⭕❌⭕"),
     QStringLiteral("green"),

@@ -4,21 +4,19 @@
 #include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
-#include "common/kept_game.h"
+#include "common/look.h"
 #include "common/random.h"
 #include "common/window.h"
 #include "nudgeboard/optimal_solver.h"
 #include "nudgeboard/pattern_file.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +41,11 @@ const QColor BLANK_COLOUR(138, 43, 226);
 const QColor OVERLAY_COLOUR(128, 128, 128);
 // The hint's mark and par share a colour: both come from a shortest solution.
 const QColor HINT_COLOUR(255, 217, 102);
+const QColor WIN_TEXT_COLOUR(Qt::white);
+// The status line, the notes and the line under the grid; the tiles' numbers; the win's words.
+constexpr int TEXT_POINT_SIZE = 18;
+constexpr int TILE_POINT_SIZE = 20;
+constexpr int WIN_POINT_SIZE = 28;
 // The line above the grid: the move counter, then the clock.
 constexpr int STATUS_BASELINE = 45;
 constexpr int MOVES_X = 192;
@@ -59,6 +62,8 @@ constexpr int HINT_INSET = 10; // from the cell's edge to the middle of the mark
 
 const QString BUTTON_STYLE = QStringLiteral("QPushButton { background-color: %1; border: 1px solid black; "
                                             "border-radius: 5px; font-size: 19px; }");
+const QString RESET_BUTTON_COLOUR = QStringLiteral("#cc6666");
+const QString SOLVE_BUTTON_COLOUR = QStringLiteral("#66cc66");
 
 // The grid cell under a pointer position, or (-1, -1) off the grid. The pixel is the one the
 // pointer is in, so a position a fraction left of the grid stays off it.
@@ -84,39 +89,39 @@ QRect cell_rect(int index) {
 
 } // namespace
 
-Nudgeboard::Nudgeboard(QWidget* parent) : QWidget(parent) {
+Nudgeboard::Nudgeboard(QWidget* parent)
+    : common::GameWindow(QStringLiteral("Nudgeboard"), Backdrop::Dark, parent) {
     setMouseTracking(true);
-    initUI();
-    initialize_board();
+    game_.new_game(common::rng());
 
     solution_timer_ = new QTimer(this);
     timer_ = new QTimer(this);
     connect(timer_, &QTimer::timeout, this, &Nudgeboard::update_time);
-    elapsed_time_ = 0;
     timer_->start(CLOCK_TICK_MS);
 
-    reset_button_ = common::make_game_button(
-        this, tr("Reset"), QRect(W_WIDTH - 268, GRID_ORIGINY - 46, 78, 39), BUTTON_STYLE.arg("#cc6666"));
+    reset_button_ =
+        common::make_game_button(this, tr("Reset"), QRect(W_WIDTH - 268, GRID_ORIGINY - 46, 78, 39),
+                                 BUTTON_STYLE.arg(RESET_BUTTON_COLOUR));
     connect(reset_button_, &QPushButton::clicked, this, &Nudgeboard::play_again);
     reset_button_->setAccessibleDescription(tr("Deal a new puzzle"));
 
-    solve_button_ = common::make_game_button(
-        this, tr("Solve"), QRect(W_WIDTH - 354, GRID_ORIGINY - 46, 78, 39), BUTTON_STYLE.arg("#66cc66"));
+    solve_button_ =
+        common::make_game_button(this, tr("Solve"), QRect(W_WIDTH - 354, GRID_ORIGINY - 46, 78, 39),
+                                 BUTTON_STYLE.arg(SOLVE_BUTTON_COLOUR));
     connect(solve_button_, &QPushButton::clicked, this, &Nudgeboard::display_solution);
     solve_button_->setAccessibleDescription(tr("Let the computer solve the puzzle from here, move by move"));
     fit_buttons_to_text();
 
-    keys_ = new common::GameKeys(
-        this, tr("Nudgeboard keys"),
-        {{tr("Arrow keys"), tr("slide the tile beside the gap into it")},
-         {QStringLiteral("H"), tr("mark the first tile to move in a shortest solution")},
-         {QStringLiteral("B"), tr("show par: the fewest moves that solve this position")}},
-        tr("new game (%1)").arg(tr("Reset")), [this](QKeyEvent& key) { return key_pressed(key); });
-    keys_->set_new_game_button(reset_button_);
-    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
-    common::expose_board(this, tr("Board"),
-                         {[] { return CELLS; }, [this](int index) { return cell_name(index); }, &cell_rect,
-                          [this] { return describe(); }});
+    set_up_keys(tr("Nudgeboard keys"),
+                {{tr("Arrow keys"), tr("slide the tile beside the gap into it")},
+                 {QStringLiteral("H"), tr("mark the first tile to move in a shortest solution")},
+                 {QStringLiteral("B"), tr("show par: the fewest moves that solve this position")}},
+                tr("new game (%1)").arg(tr("Reset")));
+    keys()->set_new_game_button(reset_button_);
+    set_keeping({[this] { return kept_text(); },
+                 common::taking_up(read_kept, [this](const KeptGame& kept) { take_up(kept); })});
+    expose_board(tr("Board"), {[] { return CELLS; }, [this](int index) { return cell_name(index); },
+                               &cell_rect, [this] { return describe(); }});
 
     show();
 }
@@ -161,11 +166,11 @@ QString Nudgeboard::way_word(Direction direction) {
     return tr("down");
 }
 
-void Nudgeboard::announce_moved(const Board& before) {
+QString Nudgeboard::moved_words(const Board& before) const {
     const Cell from = find_empty_cell(game_.board());
     const Cell to = find_empty_cell(before);
     if (from == to)
-        return;
+        return {};
     // The tiles move from the cell that is now empty toward the one that was, nearest it first.
     const QString way = way_word(to.col < from.col   ? Direction::Left
                                  : to.col > from.col ? Direction::Right
@@ -182,7 +187,7 @@ void Nudgeboard::announce_moved(const Board& before) {
                                      : tr("tiles %1 moved %2").arg(tiles.join(QStringLiteral(", ")), way);
     if (game_.won())
         said += QStringLiteral(". ") + solved_text();
-    common::announce(this, said);
+    return said;
 }
 
 Nudgeboard::~Nudgeboard() {
@@ -200,61 +205,46 @@ void Nudgeboard::stop_searches() {
     shortest_searching_ = false;
 }
 
-void Nudgeboard::initUI() {
-    setWindowTitle("Nudgeboard");
-    setFixedSize(W_WIDTH, W_HEIGHT);
-    setAttribute(Qt::WA_StyledBackground);
-    // Named, so that no child inherits the background and paints it over a sibling.
-    setStyleSheet("Nudgeboard { background-color: #010101; }");
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(common::floor_div(available.width() - W_WIDTH, 2),
-             common::floor_div(available.height() - W_HEIGHT, 2));
+void Nudgeboard::show_state() {
+    for (QPushButton* button : {reset_button_, solve_button_}) {
+        button->setVisible(!game_.won());
+        button->setEnabled(!solving_);
     }
 }
 
-void Nudgeboard::initialize_board() {
-    game_.new_game(common::rng());
-}
-
-void Nudgeboard::show_win() {
-    reset_button_->hide();
-    solve_button_->hide();
-    update();
+void Nudgeboard::stop_clock_if_won() {
+    if (game_.won())
+        timer_->stop();
 }
 
 void Nudgeboard::start_from(const Game& game) {
     stop_solving();
     position_changed();
     game_ = game;
-    reset_button_->show();
-    solve_button_->show();
+    // What the last Solve found was for the game left.
+    solution_path_ = Path{};
     if (!timer_->isActive())
         timer_->start(CLOCK_TICK_MS);
-    update();
+    changed();
 }
 
-void Nudgeboard::keep_game() const {
+std::optional<std::string> Nudgeboard::kept_text() const {
     // A game not begun or won is not worth keeping, and leaves an older one kept. The board a
     // playback has just solved is won one tick later.
     if (game_.moves() == 0 || game_.won() || nudgeboard::is_goal(game_.board()))
-        return;
-    common::save_kept_game(nudgeboard::kept_text(game_, elapsed_time_));
+        return std::nullopt;
+    return nudgeboard::kept_text(game_, elapsed_time_);
 }
 
-void Nudgeboard::resume_game() {
-    const auto reading = common::load_kept_game(nudgeboard::read_kept);
-    const auto* kept = std::get_if<nudgeboard::KeptGame>(&reading);
-    if (!kept) {
-        kept_note_ = common::kept_fault_text(std::get<common::KeptFault>(reading));
-        common::announce(this, kept_note_);
-        update();
-        return;
-    }
-    start_from(kept->game);
-    elapsed_time_ = kept->elapsed_ms;
-    common::remove_kept_game();
-    common::announce(this, tr("Game resumed. %1").arg(describe()));
+void Nudgeboard::take_up(const KeptGame& kept) {
+    // The clock first: the game goes on from the time it was kept at.
+    elapsed_time_ = kept.elapsed_ms;
+    start_from(kept.game);
+}
+
+void Nudgeboard::show_note(const QString& note) {
+    kept_note_ = note;
+    update();
 }
 
 bool Nudgeboard::clock_running() const {
@@ -267,6 +257,8 @@ bool Nudgeboard::playing_back() const {
 
 void Nudgeboard::update_time() {
     elapsed_time_ += CLOCK_TICK_MS;
+    // Only the clock's line changes: the board and a listener have nothing new to hear ten times a
+    // second.
     update();
 }
 
@@ -305,7 +297,7 @@ QString Nudgeboard::win_text() const {
 
 void Nudgeboard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(QFont("Arial", 18));
+    painter.setFont(QFont(common::look::ARIAL, TEXT_POINT_SIZE));
     painter.fillRect(QRect(GRID_ORIGINX, GRID_ORIGINY, GRID_SIZE, GRID_SIZE), GRID_COLOUR);
 
     painter.setPen(MOVES_COLOUR);
@@ -340,7 +332,7 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
         painter.setPen(TEXT_COLOUR);
     }
 
-    QFont numbers("Montserrat Bold", 20);
+    QFont numbers(common::look::MONTSERRAT_BOLD, TILE_POINT_SIZE);
     numbers.setBold(true);
     painter.setFont(numbers);
     for (int r = 0; r < CELL_COUNT; ++r)
@@ -368,11 +360,9 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     }
 
     if (game_.won()) {
-        // The clock stops when the overlay first shows, so it reads what the overlay says.
-        timer_->stop();
         painter.fillRect(rect(), OVERLAY_COLOUR);
-        painter.setPen(Qt::white);
-        painter.setFont(QFont("Arial", 28));
+        painter.setPen(WIN_TEXT_COLOUR);
+        painter.setFont(QFont(common::look::ARIAL, WIN_POINT_SIZE));
         painter.drawText(rect(), Qt::AlignCenter, win_text());
     }
 }
@@ -392,12 +382,10 @@ void Nudgeboard::mousePressEvent(QMouseEvent* event) {
 void Nudgeboard::show_slide(const SlideResult& slid, const Board& before) {
     if (!slid.accepted)
         return;
-    announce_moved(before);
     if (slid.tiles > 0)
         position_changed();
-    if (slid.outcome == Outcome::Won)
-        show_win();
-    update();
+    stop_clock_if_won();
+    changed(moved_words(before));
 }
 
 bool Nudgeboard::key_pressed(QKeyEvent& key) {
@@ -440,7 +428,7 @@ void Nudgeboard::slide_by_key(Direction direction) {
     const Board before = game_.board();
     const SlideResult slid = game_.slide_toward(direction);
     if (!slid.accepted)
-        common::announce(this, tr("No tile can slide %1").arg(way_word(direction)));
+        announce(tr("No tile can slide %1").arg(way_word(direction)));
     show_slide(slid, before);
 }
 
@@ -480,6 +468,8 @@ void Nudgeboard::ask_for_shortest() {
     if (shortest_searching_)
         return;
     shortest_searching_ = true;
+    // The note left of the move counter says at once that the key was heard.
+    update();
     // A search for a position that is gone may still be stopping: this one starts beside it.
     shortest_.start([this, ticket = shortest_tickets_.take(), start = game_.board(),
                      groups = partition_](const common::SearchStop& stop) {
@@ -527,9 +517,9 @@ void Nudgeboard::show_shortest() {
         said << tr("Hint: move tile %1").arg(game_.board()[hint_cell_->row][hint_cell_->col]);
     if (par_)
         said << tr("Par: %1 moves").arg(*par_);
-    if (!said.isEmpty())
-        common::announce(this, said.join(QStringLiteral(". ")));
     update();
+    if (!said.isEmpty())
+        announce(said.join(QStringLiteral(". ")));
 }
 
 void Nudgeboard::mouseMoveEvent(QMouseEvent* event) {
@@ -540,16 +530,14 @@ void Nudgeboard::mouseMoveEvent(QMouseEvent* event) {
 void Nudgeboard::closeEvent(QCloseEvent* event) {
     // A closed window may live on (a dialog's parent, a test); its searches have nobody to play for.
     stop_searches();
-    QWidget::closeEvent(event);
+    common::GameWindow::closeEvent(event);
 }
 
 void Nudgeboard::display_solution() {
     if (solving_)
         return;
     solving_ = true;
-    solve_button_->setEnabled(false);
-    reset_button_->setEnabled(false);
-    repaint();
+    changed();
 
     solver_.start(
         [this, ticket = solve_tickets_.take(), start = game_.board()](const common::SearchStop& stop) {
@@ -577,6 +565,7 @@ void Nudgeboard::search_finished(common::Ticket ticket, std::optional<Path> path
         return;
     // The search cannot fail for a board dealt and slid here; if it ever did, nothing is played.
     solution_path_ = path.value_or(Path{});
+    solution_index_ = 0;
     disconnect(solution_timer_, &QTimer::timeout, this, &Nudgeboard::solution_step);
     connect(solution_timer_, &QTimer::timeout, this, &Nudgeboard::solution_step);
     solution_timer_->start(PLAYBACK_TICK_MS);
@@ -587,20 +576,16 @@ void Nudgeboard::solution_step() {
     if (static_cast<std::size_t>(solution_index_) < length) {
         const Board before = game_.board();
         game_.move_blank((*solution_path_)[static_cast<std::size_t>(solution_index_)]);
-        announce_moved(before);
-        position_changed();
         ++solution_index_;
-        update();
+        position_changed();
+        changed(moved_words(before));
         return;
     }
     solving_ = false;
     solution_timer_->stop();
-    solve_button_->setEnabled(true);
-    reset_button_->setEnabled(true);
-    if (game_.check_win() == Outcome::Won) {
-        show_win();
-        common::announce(this, solved_text());
-    }
+    game_.check_win();
+    stop_clock_if_won();
+    changed(game_.won() ? solved_text() : QString());
 }
 
 void Nudgeboard::stop_solving() {
@@ -610,20 +595,13 @@ void Nudgeboard::stop_solving() {
     solver_.abandon();
     solving_ = false;
     solution_timer_->stop();
-    solution_path_ = Path{};
-    solution_index_ = 0;
-    solve_button_->setEnabled(true);
-    reset_button_->setEnabled(true);
 }
 
 void Nudgeboard::play_again() {
-    position_changed();
-    solution_path_ = Path{};
-    solution_index_ = 0;
-    initialize_board();
-    reset_button_->show();
-    solve_button_->show();
+    Game dealt;
+    dealt.new_game(common::rng());
+    // A new game's clock reads nought, and its first tick comes a whole tick from now.
     elapsed_time_ = 0;
-    timer_->start(CLOCK_TICK_MS);
-    update();
+    timer_->stop();
+    start_from(dealt);
 }

@@ -2,27 +2,24 @@
 
 #include "common/answers.h"
 #include "common/background_search.h"
+#include "common/game_window.h"
 #include "common/ticket.h"
 #include "nudgeboard/game.h"
 #include "nudgeboard/pattern_database.h"
 #include "nudgeboard/solver.h"
 
-#include <QWidget>
 #include <optional>
+#include <string>
 
 class QKeyEvent;
 class QPushButton;
 class QTimer;
 
-namespace common {
-class GameKeys;
-}
-
 // The sliding-tile puzzle window: holds one game, turns presses and arrow keys into slides, counts
 // time, plays the solver's path back on Solve, and from a shortest solution marks the tile to move
 // on H and shows par on B. The rules are the nudgeboard::Game it holds; the searches run beside
 // the window and hand their answers back with a ticket, which a move or a new game invalidates.
-class Nudgeboard : public QWidget {
+class Nudgeboard : public common::GameWindow {
     Q_OBJECT
 public:
     explicit Nudgeboard(QWidget* parent = nullptr);
@@ -31,11 +28,12 @@ public:
     // The board, the moves and the outcome; everything else here is the window's own.
     const nudgeboard::Game& game() const { return game_; }
     // Takes up a game where it stands, as tests set up a position: a Solve under way stops and its
-    // answer is dropped, the hint and par go, and it is a game being played with both buttons
-    // shown and the clock going on from where it stands. Not won until a win test finds the goal.
+    // answer and its path are dropped, the hint and par go, and it is a game being played with both
+    // buttons shown and the clock going on from where it stands. Not won until a win test finds the
+    // goal.
     void start_from(const nudgeboard::Game& game);
-    // The clock in milliseconds, a whole number of 100 ms ticks; a win stops it where the overlay
-    // reads it.
+    // The clock in milliseconds, a whole number of 100 ms ticks; the winning move stops it, so that
+    // the overlay and the spoken result read it as it stood then.
     int elapsed_time() const { return elapsed_time_; }
     bool clock_running() const;
     // From Solve until the playback's last tick; clicks, keys and both buttons are dead meanwhile.
@@ -43,7 +41,7 @@ public:
     // Solve's path has come and is being played, one move per tick.
     bool playing_back() const;
     // The positions the blank moves into, as the last Solve's search returned them: none before
-    // the first Solve, empty after a new game.
+    // the first Solve, empty once another game is dealt or taken up.
     const std::optional<nudgeboard::Path>& solution_path() const { return solution_path_; }
     // The tile to move first from the position the hint was asked for; gone at the next move.
     std::optional<nudgeboard::Cell> hint_cell() const { return hint_cell_; }
@@ -52,7 +50,6 @@ public:
 
     QPushButton* reset_button() const { return reset_button_; }
     QPushButton* solve_button() const { return solve_button_; }
-    common::GameKeys* keys() const { return keys_; }
 
     // What shows left of the move counter: par once known, and from the press of B or H until the
     // answer comes, that it is being worked out. Empty when there is nothing to show.
@@ -65,17 +62,9 @@ public:
     static std::optional<nudgeboard::Direction> direction_for_key(int key);
 
 public slots:
+    // Reset, or a click on the won board: a new deal, its clock from nought.
     void play_again();
     void display_solution();
-    // A tick of the clock's 100 ms timer; a test calls it to let time pass.
-    void update_time();
-    // A tick of the playback's 600 ms timer: the next move of the path, or after the last one the
-    // end of Solve and the win test.
-    void solution_step();
-    // Ctrl+R: takes up the game kept when a window closed on it unfinished, with its moves and its
-    // clock; the kept file goes. Without one, or with one that cannot be read, a note right of the
-    // grid says why and nothing else changes.
-    void resume_game();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,6 +75,11 @@ protected:
 private:
     // What only a test does: NudgeboardTestAccess (tests/nudgeboard/) reaches these.
     friend struct NudgeboardTestAccess;
+    // A tick of the clock's 100 ms timer; a test gives ticks to let time pass.
+    void update_time();
+    // A tick of the playback's 600 ms timer: the next move of the path, or after the last one the
+    // end of Solve and the win test.
+    void solution_step();
     // The groups of the pattern databases the shortest solutions are found with, from the next H or
     // B on; a test may give small ones, which build in moments.
     void set_partition(const nudgeboard::Partition& partition) { partition_ = partition; }
@@ -99,23 +93,23 @@ private:
     bool search_running() const { return solver_.running(); }
     bool shortest_running() const { return shortest_.running(); }
 
-    void initUI();
-    void initialize_board();
     // A translated caption may be wider than its button: the two grow leftward.
     void fit_buttons_to_text();
-    // A won game hides both buttons; the overlay shows at the next paint.
-    void show_win();
+    // The buttons as the game stands: both hidden under a win's overlay, both dead during Solve.
+    void show_state() override;
+    // The clock stands from the winning move on, so that it reads what the overlay says.
+    void stop_clock_if_won();
     // What a press or an arrow did, on screen.
     void show_slide(const nudgeboard::SlideResult& slid, const nudgeboard::Board& before);
     // What a screen reader says: a cell by its tile and place, the whole board, and the tiles a
-    // move slid (with the win it brought).
+    // move slid (with the win it brought; nothing when no tile moved).
     QString cell_name(int index) const;
-    QString describe() const;
-    void announce_moved(const nudgeboard::Board& before);
+    QString describe() const override;
+    QString moved_words(const nudgeboard::Board& before) const;
     // The way tiles go, as the spoken sentences name it ("left").
     static QString way_word(nudgeboard::Direction direction);
     QString solved_text() const;
-    bool key_pressed(QKeyEvent& key);
+    bool key_pressed(QKeyEvent& key) override;
     void slide_by_key(nudgeboard::Direction direction);
     // H and B: each shows its part of a shortest solution of this position, worked out once.
     void show_hint();
@@ -126,12 +120,17 @@ private:
     // Every move and every new game: the hint and par no longer hold, nor any answer on its way.
     void position_changed();
     void search_finished(common::Ticket ticket, std::optional<nudgeboard::Path> path);
-    // Ends a Solve under way, its search's answer dropped, as if it had never been pressed.
+    // Ends a Solve under way, its search's answer dropped and its playback stopped.
     void stop_solving();
     // Tells every search to give up, the tables' build included.
     void stop_searches();
-    // When the window closes: the game, if it is under way, replaces the one kept.
-    void keep_game() const;
+    // Kept when the window closes, if it is under way; taken up by Ctrl+R with its moves and its
+    // clock.
+    std::optional<std::string> kept_text() const;
+    void take_up(const nudgeboard::KeptGame& kept);
+    // What Ctrl+R found when it took nothing up, in the margin right of the grid until the next
+    // move or game.
+    void show_note(const QString& note) override;
 
     nudgeboard::Game game_;
     bool solving_ = false;
@@ -143,7 +142,6 @@ private:
     int elapsed_time_ = 0;
     QPushButton* reset_button_ = nullptr;
     QPushButton* solve_button_ = nullptr;
-    common::GameKeys* keys_ = nullptr;
     std::optional<nudgeboard::Cell> hint_cell_;
     std::optional<int> par_;
     nudgeboard::Partition partition_ = nudgeboard::STANDARD_PARTITION;

@@ -75,32 +75,26 @@ bool Game::in_line_with_blank(Cell cell) const {
     return nudgeboard::in_line_with_blank(board_, cell.row, cell.col);
 }
 
-namespace {
-
-constexpr std::string_view KEPT_NAME = "nudgeboard";
-constexpr int KEPT_VERSION = 1;
-constexpr long long MOST = std::numeric_limits<int>::max();
-
-} // namespace
+constexpr common::KeptForm KEPT{"nudgeboard", 1};
 
 std::string kept_text(const Game& game, int elapsed_ms) {
-    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    common::KeptWriter out(KEPT);
     out.add("deal", board_to_string(board_from_order(game.deal())));
-    out.add("moves", static_cast<long long>(game.moves()));
-    std::string played;
+    out.add("moves", game.moves());
+    std::vector<std::string> played;
     for (const int position : game.moves_played())
-        played += (played.empty() ? "" : " ") + std::to_string(position);
-    out.add("played", played);
-    out.add("clock", static_cast<long long>(elapsed_ms));
+        played.push_back(std::to_string(position));
+    out.add_words("played", played);
+    out.add("clock", elapsed_ms);
     return out.text();
 }
 
 common::KeptReading<KeptGame> read_kept(std::string_view text) {
-    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    common::KeptReader in(text, KEPT);
     const auto deal_text = in.field("deal");
-    const auto moves = in.number("moves", 0, MOST);
+    const auto moves = in.count("moves");
     const auto played = in.field("played");
-    const auto clock = in.number("clock", 0, MOST);
+    const auto clock = in.count("clock");
     if (!in.finished())
         return in.fault();
     const auto deal = board_from_string(*deal_text);
@@ -116,8 +110,7 @@ common::KeptReading<KeptGame> read_kept(std::string_view text) {
     });
     if (!read)
         return common::KeptFault::Damaged;
-    KeptGame kept{Game(*deal, static_cast<int>(*moves) - static_cast<int>(path.size())),
-                  static_cast<int>(*clock)};
+    KeptGame kept{Game(*deal, *moves - static_cast<int>(path.size())), *clock};
     for (const int position : path)
         if (!kept.game.move_blank(position))
             return common::KeptFault::Damaged;

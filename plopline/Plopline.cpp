@@ -8,7 +8,7 @@
 #include "common/caption_width.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
-#include "common/kept_game.h"
+#include "common/look.h"
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "common/window.h"
@@ -43,6 +43,7 @@ constexpr int DISC_INSET = SPACING / 2;
 constexpr int ANIMATION_INTERVAL_MS = 50;
 constexpr int REPLY_DELAY_MS = 500;
 
+const QColor BOARD_COLOR(0, 70, 160);
 const QColor HOLE_COLOR(0, 0, 0);
 const QColor RED_COLOR(224, 0, 0);
 const QColor YELLOW_COLOR(224, 224, 0);
@@ -55,11 +56,7 @@ const QRect RESULT_LABEL_RECT(312, 712, 400, 40);
 const QRect HINT_LABEL_RECT(305, 712, 414, 40);
 const QRect RESTART_BUTTON_RECT(W_WIDTH - 299, 706, 135, 50);
 
-// Named, so that no child inherits the background: an empty label over the result line would paint
-// it out.
-const char* const WINDOW_STYLE = "Plopline { background-color: #010101; }";
-const char* const RESULT_LABEL_STYLE = "font-size: 36px; font-weight: bold; color: white;";
-const char* const HINT_LABEL_STYLE = "font-size: 22px; font-weight: bold; color: white;";
+const QString HINT_LABEL_STYLE = QStringLiteral("font-size: 22px; font-weight: bold; color: white;");
 
 plopline::SolveLimits hint_budget() {
     plopline::SolveLimits budget;
@@ -119,13 +116,9 @@ struct Plopline::HintSolver {
 };
 
 Plopline::Plopline(QWidget* parent)
-    : QWidget(parent), offset_x_((W_WIDTH - TILE_SIZE * COLS) / 2),
-      offset_y_((W_HEIGHT - TILE_SIZE * ROWS) / 2 + 10), hint_budget_(hint_budget()),
-      hint_solver_(std::make_shared<HintSolver>()) {
-    setWindowTitle(QStringLiteral("Plopline"));
-    setFixedSize(W_WIDTH, W_HEIGHT);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QString::fromLatin1(WINDOW_STYLE));
+    : common::GameWindow(QStringLiteral("Plopline"), Backdrop::Dark, parent),
+      offset_x_((W_WIDTH - TILE_SIZE * COLS) / 2), offset_y_((W_HEIGHT - TILE_SIZE * ROWS) / 2 + 10),
+      hint_budget_(hint_budget()), hint_solver_(std::make_shared<HintSolver>()) {
     setMouseTracking(true);
 
     animation_timer_.setInterval(ANIMATION_INTERVAL_MS);
@@ -134,18 +127,19 @@ Plopline::Plopline(QWidget* parent)
     result_label_ = new QLabel(this);
     result_label_->setGeometry(RESULT_LABEL_RECT);
     result_label_->setAlignment(Qt::AlignCenter);
-    result_label_->setStyleSheet(QString::fromLatin1(RESULT_LABEL_STYLE));
+    result_label_->setStyleSheet(common::look::RESULT_STYLE);
 
     hint_label_ = new QLabel(this);
     hint_label_->setGeometry(HINT_LABEL_RECT);
     hint_label_->setAlignment(Qt::AlignCenter);
-    hint_label_->setStyleSheet(QString::fromLatin1(HINT_LABEL_STYLE));
+    hint_label_->setStyleSheet(HINT_LABEL_STYLE);
     hint_label_->hide();
 
-    menu_ = new common::StartMenu(this, plopline::MENU);
+    menu_ = new common::StartMenu(this, plopline::MENU, [this] { return static_cast<int>(level_); });
     connect(menu_, &common::StartMenu::reset_requested, this, &Plopline::reset_game);
-    // A text that names no level has nobody answering, as "Local".
-    common::bind_level(menu_, plopline::level_from_name, level_, plopline::Level::Local);
+    connect(menu_, &common::StartMenu::level_chosen, this,
+            [this](int value) { level_ = static_cast<plopline::Level>(value); });
+    attach_start_menu(menu_);
 
     restart_button_ =
         common::make_game_button(this, tr("Restart"), RESTART_BUTTON_RECT, plopline::BUTTON_STYLE);
@@ -158,32 +152,29 @@ Plopline::Plopline(QWidget* parent)
     // Last, so that the start menu lies above every other child.
     menu_->build_overlay();
 
-    keys_ =
-        new common::GameKeys(this, tr("Plopline keys"),
-                             {{tr("Left Right"), tr("move the disc above the grid")},
-                              {tr("Down Return Space"), tr("drop it")},
-                              {tr("1 to 7"), tr("drop into that column")},
-                              {tr("Ctrl+Z"), tr("take back your last move")},
-                              {QStringLiteral("H"), tr("outline the best column and say how the game ends")}},
-                             tr("new game (Restart)"), [this](QKeyEvent& key) { return key_pressed(key); });
-    keys_->set_new_game_button(restart_button_);
-    keys_->set_menu_button(menu_->menu_button());
-    keys_->set_undo([this] { undo_move(); });
-    keys_->set_keeping([this] { keep_game(); }, [this] { resume_game(); });
-    // Under the start menu the keys stay with its buttons, as they always have.
-    keys_->set_covered([this] { return !menu_->screen()->isHidden(); });
+    set_up_keys(tr("Plopline keys"),
+                {{tr("Left Right"), tr("move the disc above the grid")},
+                 {tr("Down Return Space"), tr("drop it")},
+                 {tr("1 to 7"), tr("drop into that column")},
+                 {tr("Ctrl+Z"), tr("take back your last move")},
+                 {QStringLiteral("H"), tr("outline the best column and say how the game ends")}},
+                tr("new game (Restart)"));
+    keys()->set_new_game_button(restart_button_);
+    keys()->set_undo([this] { undo_move(); });
+    set_keeping(
+        {[this] { return kept_text(); },
+         common::taking_up(plopline::read_kept, [this](const plopline::KeptGame& kept) { take_up(kept); })});
 
     // The cells in reading order, top row first, as a listener steps through them.
-    common::expose_board(
-        this, tr("Grid"),
-        {[] { return ROWS * COLS; }, [this](int index) { return cell_name(index / COLS, index % COLS); },
-         [this](int index) {
-             return QRect(offset_x_ + TILE_SIZE * (index % COLS) + DISC_INSET,
-                          offset_y_ + TILE_SIZE * (index / COLS) + DISC_INSET, DISC_SIZE, DISC_SIZE);
-         },
-         [this] { return describe(); },
-         // Under the start menu the grid is out of sight.
-         [this] { return !menu_->screen()->isHidden(); }});
+    expose_board(tr("Grid"), {[] { return ROWS * COLS; },
+                              [this](int index) { return cell_name(index / COLS, index % COLS); },
+                              [this](int index) {
+                                  return QRect(offset_x_ + TILE_SIZE * (index % COLS) + DISC_INSET,
+                                               offset_y_ + TILE_SIZE * (index / COLS) + DISC_INSET, DISC_SIZE,
+                                               DISC_SIZE);
+                              },
+                              [this] { return describe(); }});
+    show();
 }
 
 QString Plopline::cell_name(int row, int col) const {
@@ -209,12 +200,12 @@ QString Plopline::describe() const {
     return columns.join(QStringLiteral("; ")) + QStringLiteral(". ") + state;
 }
 
-void Plopline::announce_landing(int row, int col, Outcome outcome) {
+QString Plopline::landing_words(int row, int col) const {
     QString said =
         tr("%1 in column %2, row %3").arg(disc_name(game_.board()[row][col])).arg(col + 1).arg(ROWS - row);
-    if (outcome != Outcome::Playing)
-        said += QStringLiteral(". ") + result_text(outcome);
-    common::announce(this, said);
+    if (game_.is_over())
+        said += QStringLiteral(". ") + result_text(game_.outcome());
+    return said;
 }
 
 int Plopline::get_column_from_position(int x) const {
@@ -275,14 +266,7 @@ void Plopline::animate_piece() {
     animation_timer_.stop();
     const plopline::PlayResult result = game_.play(animation_col_);
     selected_col_ = -1;
-    update();
-    if (result.placed && result.outcome != Outcome::Playing) {
-        result_label_->setText(result_text(result.outcome));
-        // What a player does next; a listener hears the button named as the result is spoken.
-        restart_button_->setFocus();
-    }
-    if (result.placed)
-        announce_landing(result.row, animation_col_, result.outcome);
+    changed(result.placed ? landing_words(result.row, animation_col_) : QString());
 
     if (const auto reply = std::exchange(reply_at_landing_, std::nullopt); reply && replies_.current(*reply))
         ai_move();
@@ -294,69 +278,58 @@ void Plopline::start_from(const plopline::Game& game) {
     replies_.invalidate_all();
     game_ = game;
     selected_col_ = -1;
-    if (game_.is_over())
-        result_label_->setText(result_text(game_.outcome()));
-    else
-        result_label_->clear();
     // A fall in progress ends with the game it belonged to; otherwise its disc would land in
     // the new grid.
     animation_timer_.stop();
     reply_at_landing_.reset();
     clear_hint();
-    update();
-    if (computer_to_move() && !game_.is_over())
+    changed();
+    if (game_.computer_to_move(level_))
         ask_for_reply();
 }
 
-void Plopline::keep_game() const {
+std::optional<std::string> Plopline::kept_text() const {
     plopline::Game kept = game_;
     // The disc in the air belongs to the game already: it lands, whatever comes.
-    if (animation_timer_.isActive())
+    if (animating())
         kept.play(animation_col_);
     // A game not begun or already over is not worth keeping, and leaves an older one kept.
     if (kept.move_count() == 0 || kept.is_over())
-        return;
-    common::save_kept_game(plopline::kept_text(kept, level_));
+        return std::nullopt;
+    return plopline::kept_text(kept, level_);
 }
 
-void Plopline::resume_game() {
-    const auto reading = common::load_kept_game(plopline::read_kept);
-    const auto* kept = std::get_if<plopline::KeptGame>(&reading);
-    if (!kept) {
-        const QString note = common::kept_fault_text(std::get<common::KeptFault>(reading));
-        common::announce(this, note);
-        // Under the start menu the line under the grid is out of sight: the menu says it.
-        if (!menu_->screen()->isHidden()) {
-            menu_->show_note(note);
-            return;
-        }
-        // In the hint's place under the grid, standing in for a result there until the next move.
-        clear_hint();
-        result_label_->hide();
-        hint_label_->setText(note);
-        hint_label_->show();
-        return;
-    }
-    menu_->resume_at(QString::fromLatin1(plopline::level_name(kept->level)));
-    start_from(kept->game);
-    common::remove_kept_game();
-    common::announce(this, tr("Game resumed. %1").arg(describe()));
+void Plopline::take_up(const plopline::KeptGame& kept) {
+    level_ = kept.level;
+    menu_->resume();
+    start_from(kept.game);
+}
+
+void Plopline::show_note(const QString& note) {
+    // In the hint's place under the grid, standing in for a result there until the next move.
+    clear_hint();
+    result_label_->hide();
+    hint_label_->setText(note);
+    hint_label_->show();
+}
+
+void Plopline::show_state() {
+    result_label_->setText(result_text(game_.outcome()));
+    // What a player does next; a listener hears the button named as the result is spoken.
+    if (game_.is_over())
+        restart_button_->setFocus();
 }
 
 void Plopline::reset_game() {
     start_from(plopline::Game());
 }
 
-bool Plopline::computer_to_move() const {
-    return level_ != plopline::Level::Local && game_.current_player() == YELLOW;
-}
-
 bool Plopline::person_may_drop() const {
-    return !game_.is_over() && !animating() && !computer_to_move() && menu_->screen()->isHidden();
+    return !game_.is_over() && !animating() && !game_.computer_to_move(level_) && !under_start_menu();
 }
 
 void Plopline::ai_move() {
-    if (game_.is_over() || !computer_to_move())
+    if (!game_.computer_to_move(level_))
         return;
     selected_col_ = -1;
     update();
@@ -383,7 +356,7 @@ void Plopline::draw_board(QPainter& painter) const {
     };
     const auto row_y = [this](int row) { return offset_y_ + TILE_SIZE * row + DISC_INSET; };
 
-    painter.setBrush(board_color_);
+    painter.setBrush(BOARD_COLOR);
     painter.drawRect(offset_x_ - SPACING, offset_y_ - SPACING, TILE_SIZE * COLS + 2 * SPACING,
                      TILE_SIZE * ROWS + 2 * SPACING);
 
@@ -427,7 +400,7 @@ void Plopline::mouseMoveEvent(QMouseEvent* event) {
     if (col == selected_col_ || animating())
         return;
     // The preview stays still while the computer is to move.
-    if (computer_to_move())
+    if (game_.computer_to_move(level_))
         return;
     selected_col_ = col;
     update();
@@ -443,7 +416,7 @@ void Plopline::mousePressEvent(QMouseEvent* event) {
 
 void Plopline::person_drops(int col) {
     if (game_.is_over()) {
-        common::announce(this, common::game_over_refusal());
+        announce(common::game_over_refusal());
         return;
     }
     // Yellow is the computer's colour in a computer level: the person waits for its reply, which is
@@ -451,7 +424,7 @@ void Plopline::person_drops(int col) {
     if (!person_may_drop() || col < 0)
         return;
     if (game_.board().get_next_open_row(col) < 0) {
-        common::announce(this, tr("Column %1 is full").arg(col + 1));
+        announce(tr("Column %1 is full").arg(col + 1));
         return;
     }
     drop_piece(col);
@@ -478,21 +451,18 @@ bool Plopline::key_pressed(QKeyEvent& key) {
         if (selected_col_ >= 0 || game_.is_over())
             person_drops(selected_col_);
         return true;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-    case Qt::Key_6:
-    case Qt::Key_7:
-        person_drops(key.key() - Qt::Key_1);
-        return true;
     case Qt::Key_H:
         show_hint();
         return true;
     default:
-        return false;
+        break;
     }
+    // A column by its number, counted from the left.
+    if (key.key() >= Qt::Key_1 && key.key() < Qt::Key_1 + COLS) {
+        person_drops(key.key() - Qt::Key_1);
+        return true;
+    }
+    return false;
 }
 
 void Plopline::move_preview(int step) {
@@ -510,14 +480,12 @@ void Plopline::undo_move() {
     replies_.invalidate_all();
     // A falling disc is not in the game yet: ending its fall takes it back, and when it was the
     // person's, that is all there is to take back.
-    const bool persons_disc_fell = animating() && !computer_to_move();
+    const bool persons_disc_fell = animating() && !game_.computer_to_move(level_);
     animation_timer_.stop();
     if (!persons_disc_fell)
         game_.take_back(level_);
     clear_hint();
-    result_label_->clear();
-    common::announce(this, tr("Move taken back. %1").arg(describe()));
-    update();
+    changed(tr("Move taken back. %1").arg(describe()));
 }
 
 void Plopline::show_hint() {
@@ -550,8 +518,8 @@ void Plopline::hint_found(common::Ticket ticket, const plopline::PerfectHint& hi
     hint_col_ = hint.column;
     hint_label_->setText(hint_text(hint));
     hint_label_->show();
-    common::announce(this, tr("Hint: column %1. %2").arg(hint.column + 1).arg(hint_label_->text()));
     update();
+    announce(tr("Hint: column %1. %2").arg(hint.column + 1).arg(hint_label_->text()));
 }
 
 void Plopline::clear_hint() {

@@ -5,14 +5,15 @@
 
 #include "common/answers.h"
 #include "common/background_search.h"
+#include "common/game_window.h"
 #include "common/ticket.h"
 
-#include <QColor>
+#include <QString>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QKeyEvent;
 class QLabel;
@@ -20,7 +21,6 @@ class QPainter;
 class QPushButton;
 
 namespace common {
-class GameKeys;
 class StartMenu;
 } // namespace common
 
@@ -29,7 +29,7 @@ class StartMenu;
 // turn, outcome, taking moves back) is the engine's plopline::Game; this class keeps only what the
 // screen needs besides (the preview column, the falling disc, the timers), turns input into game
 // calls and the game into pixels.
-class Plopline : public QWidget {
+class Plopline : public common::GameWindow {
     Q_OBJECT
 public:
     explicit Plopline(QWidget* parent = nullptr);
@@ -40,10 +40,9 @@ public:
     // move, its reply is asked for as after a drop.
     void start_from(const plopline::Game& game);
 
-    // Who plays yellow, as last chosen on the start menu.
+    // Who plays yellow: the level last chosen on the start menu, or the kept game's after Ctrl+R.
     plopline::Level level() const { return level_; }
     common::StartMenu* menu() const { return menu_; }
-    common::GameKeys* keys() const { return keys_; }
     QLabel* result_label() const { return result_label_; }
     QPushButton* restart_button() const { return restart_button_; }
 
@@ -66,15 +65,7 @@ public:
     QLabel* hint_label() const { return hint_label_; }
 
 public slots:
-    // One tick of the falling disc: a row down, or the landing.
-    void animate_piece();
     void reset_game();
-    // A reply timer firing: the oldest reply on its way comes. An undo since its drop has dropped
-    // it; due while its own disc still falls (a busy event loop), it waits for the landing, so the
-    // computer never loses its turn; otherwise the computer moves if it is yellow's turn in a
-    // computer level. Each drop's timer calls it 500 ms after the drop; a test calls it to let the
-    // next reply come without waiting.
-    void handle_ai_turn();
     // Takes back the last move, a falling disc included; against the computer, back to the
     // person's turn before their last move. Replies still on their way are dropped.
     void undo_move();
@@ -83,10 +74,6 @@ public slots:
     // later; where the position cannot be solved within the hint's budget (a second), the column
     // is the Master level's and called a guess.
     void show_hint();
-    // Ctrl+R: takes up the game kept when a window closed on it unfinished, at its level, with the
-    // moves Ctrl+Z takes back; the kept file goes. Without one, or with one that cannot be read, the
-    // line under the grid says why and nothing else changes.
-    void resume_game();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,17 +81,24 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // What only a test does: wait for the hint's searches, which the window never does, and give
-    // the hint another budget.
+    // What only a test does: let the fall and the replies come without waiting for their timers,
+    // wait for the hint's searches, which the window never does, and give the hint another budget.
     friend struct PloplineTestAccess;
 
+    // One tick of the falling disc: a row down, or the landing. The fall's timer calls it every
+    // 50 ms.
+    void animate_piece();
+    // A reply timer firing: the oldest reply on its way comes. An undo since its drop has dropped
+    // it; due while its own disc still falls (a busy event loop), it waits for the landing, so the
+    // computer never loses its turn; otherwise the computer moves if it is yellow's turn in a
+    // computer level. Each drop's timer calls it 500 ms after the drop.
+    void handle_ai_turn();
     // Window x coordinate to column 0 to 6, or -1 outside the columns; y never matters.
     int get_column_from_position(int x) const;
     // Starts the fall of a disc of the side to move into `col`, or does nothing. The disc enters
     // the game when it lands, and the drop asks for the computer's reply.
     void drop_piece(int col);
     void draw_board(QPainter& painter) const;
-    bool computer_to_move() const;
     // Whether the person may drop now: the game runs, no disc falls, it is not the computer's
     // turn and the start menu is away.
     bool person_may_drop() const;
@@ -115,25 +109,31 @@ private:
     void ai_move();
     void play_column(int col);
     void ask_for_reply();
-    // When the window closes: the game, a falling disc landed in it, replaces the one kept if it is
-    // under way.
-    void keep_game() const;
+    // Kept when the window closes, a falling disc landed in it, if it is under way; taken up by
+    // Ctrl+R at its level, with the moves Ctrl+Z takes back.
+    std::optional<std::string> kept_text() const;
+    void take_up(const plopline::KeptGame& kept);
     // The keys. Left / Right move the preview (the first press shows it in the middle column);
     // Down, Return, Enter and Space drop there; 1 to 7 drop in that column. All of them follow the
     // rules of the pointer and the click.
-    bool key_pressed(QKeyEvent& key);
+    bool key_pressed(QKeyEvent& key) override;
     void move_preview(int step);
     // What a screen reader says: a cell by column (from the left) and row (from the bottom), the
-    // whole grid column by column, and the disc that landed.
+    // whole grid column by column, and the disc that landed in `col` (with the result it brought).
     QString cell_name(int row, int col) const;
-    QString describe() const;
-    void announce_landing(int row, int col, plopline::Outcome outcome);
+    QString describe() const override;
+    QString landing_words(int row, int col) const;
+    // The result line as the game stands, and Restart focused once it is over.
+    void show_state() override;
+    // A note in the hint's place under the grid, standing in for a result there until the next
+    // move or game.
+    void show_note(const QString& note) override;
     // Forgets the hint shown and any still being worked out: the position it was for is gone.
     void clear_hint();
     void hint_found(common::Ticket ticket, const plopline::PerfectHint& hint);
 
     plopline::Game game_;
-    plopline::Level level_ = plopline::Level::Medium;
+    plopline::Level level_ = plopline::DEFAULT_LEVEL;
     int selected_col_ = -1;
     const int offset_x_;
     const int offset_y_;
@@ -147,7 +147,6 @@ private:
     bool hint_pending_ = false;
     // How far the hint's solver may go before the hint is the Master level's guess.
     plopline::SolveLimits hint_budget_;
-    const QColor board_color_{0, 70, 160};
 
     // Every drop's reply; an undo drops those on their way.
     common::TicketQueue replies_;
@@ -167,5 +166,4 @@ private:
     QLabel* hint_label_ = nullptr;
     QPushButton* restart_button_ = nullptr;
     common::StartMenu* menu_ = nullptr;
-    common::GameKeys* keys_ = nullptr;
 };

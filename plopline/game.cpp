@@ -3,26 +3,11 @@
 namespace plopline {
 
 std::optional<Level> level_from_name(std::string_view name) {
-    for (const Level level : {Level::Local, Level::Easy, Level::Medium, Level::Hard, Level::Master})
-        if (name == level_name(level))
-            return level;
-    return std::nullopt;
+    return common::level_of(LEVELS, name);
 }
 
-const char* level_name(Level level) {
-    switch (level) {
-    case Level::Local:
-        return "Local";
-    case Level::Easy:
-        return "Easy";
-    case Level::Medium:
-        return "Medium";
-    case Level::Hard:
-        return "Hard";
-    case Level::Master:
-        return "Master";
-    }
-    return "";
+std::string_view level_name(Level level) {
+    return common::key_of(LEVELS, level);
 }
 
 Game::Game(const Board& board, int to_move)

@@ -3,7 +3,9 @@
 #include "board.h"
 
 #include "common/kept_text.h"
+#include "common/levels.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,10 +17,23 @@ namespace plopline {
 // strengths.
 enum class Level { Local, Easy, Medium, Hard, Master };
 
-// "Local", "Easy", "Medium", "Hard" or "Master" as the level menu spells them; anything else gives
-// none.
+// Every level, in the order of their values: the start menu offers them so, and hands a choice back
+// as the value.
+inline constexpr common::LevelTable<Level, 5> LEVELS{{
+    {Level::Local, "Local"},
+    {Level::Easy, "Easy"},
+    {Level::Medium, "Medium"},
+    {Level::Hard, "Hard"},
+    {Level::Master, "Master"},
+}};
+static_assert(common::in_value_order(LEVELS));
+
+// The level a window plays at until one is chosen, and a kept game's until it is read.
+inline constexpr Level DEFAULT_LEVEL = Level::Medium;
+
+// The level whose key is `name`; none for any other text, another spelling included.
 std::optional<Level> level_from_name(std::string_view name);
-const char* level_name(Level level);
+std::string_view level_name(Level level);
 
 // How a game stands: still running, won by one side, or drawn on a full grid.
 enum class Outcome { Playing, RedWins, YellowWins, Draw };
@@ -69,6 +84,10 @@ public:
     // against the computer (yellow) its reply and the person's move before it, or only the
     // person's move when that came last. Gives how many moves went (0 when there were none).
     int take_back(Level level);
+    // In a computer level the computer plays yellow: whether it has the move now.
+    bool computer_to_move(Level level) const {
+        return level != Level::Local && !is_over() && current_player_ == YELLOW;
+    }
 
     // A new game: an empty grid, red to move.
     void reset() { *this = Game(); }
@@ -102,7 +121,7 @@ PositionCheck check_position(const Board& board, int to_move);
 // A game left unfinished, with the level it was played at, as it is kept between runs.
 struct KeptGame {
     Game game;
-    Level level = Level::Medium;
+    Level level = DEFAULT_LEVEL;
 };
 
 // The kept text: the level, the grid the game started from and who moved first there (an empty grid

@@ -12,6 +12,5 @@ int main(int argc, char* argv[]) {
     common::close_windows_on_terminate();
     common::install_translations(app);
     Plopline window;
-    window.show();
     return app.exec();
 }

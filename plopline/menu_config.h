@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game.h"
+
 #include "common/start_menu.h"
 
 namespace plopline {
@@ -11,7 +13,7 @@ inline constexpr const char* BUTTON_STYLE =
 // Plopline's row of the start menu: five levels, red and yellow discs in the title, and the Menu
 // button at the board's left edge, under it.
 inline const common::MenuConfig MENU{
-    {"Local", "Easy", "Medium", "Hard", "Master"},
+    common::menu_levels(LEVELS),
     "8px",
     QStringLiteral(
         "\U0001F534\U0001F534\U0001F534\U0001F534\nPlopline\n\U0001F7E1\U0001F7E1\U0001F7E1\U0001F7E1"),

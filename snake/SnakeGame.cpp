@@ -4,6 +4,7 @@
 #include "common/announcer.h"
 #include "common/game_button.h"
 #include "common/game_keys.h"
+#include "common/look.h"
 #include "common/random.h"
 #include "common/scores.h"
 #include "common/window.h"
@@ -15,6 +16,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -25,9 +27,16 @@ static_assert(snake::SCENE_WIDTH == common::W_WIDTH && snake::SCENE_HEIGHT == co
 
 namespace {
 
-const QColor BACKGROUND("#010101");
 const QColor SEGMENT_FILL("violet");
 const QColor DIMMING(0, 0, 0, 150);
+const QColor GAME_OVER_COLOUR("white");
+const QString SCORE_STYLE = QStringLiteral("font-size: 24px; color: white;");
+// The game-over buttons: one look, each in its own colour.
+const QString OVERLAY_BUTTON_STYLE =
+    QStringLiteral("font-size: 30px; color: White; background-color: %1; padding: 24px;");
+const QString PLAY_AGAIN_COLOUR = QStringLiteral("Green");
+const QString HIGH_SCORES_COLOUR = QStringLiteral("Blue");
+const QString EXIT_COLOUR = QStringLiteral("Red");
 
 constexpr int BUTTON_WIDTH = 260;
 constexpr int BUTTON_HEIGHT = 90;
@@ -54,18 +63,26 @@ QRect cell_rect(snake::Cell cell) {
 } // namespace
 
 SnakeGame::SnakeGame(QWidget* parent)
-    : QGraphicsView(parent), board_(common::rng(), snake::START_DELAY),
+    : common::GameWindow(tr("Snake Game"), Backdrop::Dark, parent), board_(common::rng(), snake::START_DELAY),
       record_score_([](int score) { common::save_score(common::RecordKind::Snake, score); }) {
     scene_ = new QGraphicsScene(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT, this);
-    setScene(scene_);
-    setWindowTitle(tr("Snake Game"));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The first child widget, so that the score, the captions, the buttons and the key list lie above
+    // the field. Placed at the window's origin and as large as the scene, it draws a scene pixel on
+    // each window pixel: the board node's cells, in scene pixels, are where the player sees them.
+    view_ = new QGraphicsView(scene_, this);
+    view_->setGeometry(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Without a frame the viewport is exactly the scene, so no cell at the border is cut off.
-    setFrameShape(QFrame::NoFrame);
-    setFixedSize(snake::SCENE_WIDTH, snake::SCENE_HEIGHT);
-    // The view's drawing area, named so that a screen reader's review meets no blank.
-    viewport()->setAccessibleName(tr("Snake field"));
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setBackgroundBrush(common::look::BACKGROUND);
+    // The keyboard stays with the window: a click on the field gives it back there, as it does after
+    // a button goes away.
+    view_->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    // The view and its drawing area, named so that a screen reader's review meets no blank.
+    view_->setAccessibleName(tr("Snake field"));
+    view_->viewport()->setAccessibleName(tr("Snake field"));
 
     show_new_game();
 
@@ -74,12 +91,9 @@ SnakeGame::SnakeGame(QWidget* parent)
     timer_->start(board_.delay());
 
     score_label_ = new QLabel(tr("Score: %1").arg(0), this);
-    score_label_->setStyleSheet("font-size: 24px; color: white;");
+    score_label_->setStyleSheet(SCORE_STYLE);
     score_label_->move(10, 10);
     score_label_->setFixedWidth(200);
-
-    setBackgroundBrush(BACKGROUND);
-    setFocusPolicy(Qt::StrongFocus);
 
     // Escape goes on as well; P alone is named, as the key that both pauses and goes on.
     pause_label_ = new QLabel(tr("Paused — press P to continue"), this);
@@ -89,24 +103,32 @@ SnakeGame::SnakeGame(QWidget* parent)
     pause_label_->hide();
 
     // The game-over screen's keys are named after the buttons they press, as those read.
-    keys_ = new common::GameKeys(
-        this, tr("Snake keys"),
-        {{tr("Arrows  W A S D"), tr("turn the snake")},
-         {tr("P  Escape"), tr("pause and go on again")},
-         {tr("Return  Space"), tr("%1, once the game is over").arg(tr("Play Again"))},
-         {tr("Escape"), tr("%1, once the game is over").arg(tr("Exit"))}},
-        tr("play again, once the game is over"), [this](QKeyEvent& key) { return key_pressed(key); });
+    set_up_keys(tr("Snake keys"),
+                {{tr("Arrows  W A S D"), tr("turn the snake")},
+                 {tr("P  Escape"), tr("pause and go on again")},
+                 {tr("Return  Space"), tr("%1, once the game is over").arg(tr("Play Again"))},
+                 {tr("Escape"), tr("%1, once the game is over").arg(tr("Exit"))}},
+                tr("play again, once the game is over"));
     // The list covers the field, and no key can steer behind it.
-    keys_->help_overlay()->installEventFilter(this);
+    keys()->help_overlay()->installEventFilter(this);
 
     // The head and the apple: what a player steers by. The apple is gone for a moment only when
     // the snake fills the field.
-    common::expose_board(
-        this, tr("Field"),
+    expose_board(
+        tr("Field"),
         {[this] { return board_.apple() ? 2 : 1; },
          [this](int index) { return index == 0 ? head_name() : apple_name(); },
          [this](int index) { return cell_rect(index == 0 ? board_.body().front() : board_.apple()->cell); },
          [this] { return describe(); }});
+    show();
+}
+
+QWidget* SnakeGame::viewport() const {
+    return view_->viewport();
+}
+
+QBrush SnakeGame::backgroundBrush() const {
+    return view_->backgroundBrush();
 }
 
 // A cell as a listener hears it: by row and column, counted from the top left corner.
@@ -153,30 +175,34 @@ QString SnakeGame::describe() const {
                        .arg(static_cast<int>(board_.body().size()))
                        .arg(heading)
                        .arg(board_.score());
-    if (!overlay_items_.empty())
+    if (over())
         said += QLatin1Char(' ') + tr("Game Over");
     else if (paused_)
         said += QLatin1Char(' ') + tr("Paused");
     return said;
 }
 
-void SnakeGame::announce_eaten(snake::AppleKind kind) {
+QString SnakeGame::eaten_words(snake::AppleKind kind) const {
     switch (kind) {
     case snake::AppleKind::Poison:
-        common::announce(this, tr("Poison apple eaten: length %1, score %2")
-                                   .arg(static_cast<int>(board_.body().size()))
-                                   .arg(board_.score()));
-        return;
+        return tr("Poison apple eaten: length %1, score %2")
+            .arg(static_cast<int>(board_.body().size()))
+            .arg(board_.score());
     case snake::AppleKind::Silver:
-        common::announce(this, tr("Silver apple eaten: score %1").arg(board_.score()));
-        return;
+        return tr("Silver apple eaten: score %1").arg(board_.score());
     case snake::AppleKind::Gold:
-        common::announce(this, tr("Golden apple eaten: score %1").arg(board_.score()));
-        return;
+        return tr("Golden apple eaten: score %1").arg(board_.score());
     case snake::AppleKind::Green:
         break;
     }
-    common::announce(this, tr("Apple eaten: score %1").arg(board_.score()));
+    return tr("Apple eaten: score %1").arg(board_.score());
+}
+
+void SnakeGame::show_state() {
+    score_label_->setText(tr("Score: %1").arg(board_.score()));
+    score_label_->adjustSize();
+    // Not raised: the key list, when it is what paused the game, stays above the caption.
+    pause_label_->setVisible(paused_);
 }
 
 void SnakeGame::show_new_game() {
@@ -201,42 +227,34 @@ void SnakeGame::show_apple() {
     }
 }
 
-void SnakeGame::show_score() {
-    score_label_->setText(tr("Score: %1").arg(board_.score()));
-    score_label_->adjustSize();
-}
-
 void SnakeGame::game_loop() {
     // A game that is over stays over until Play Again, and a paused one stays put, even if a tick
     // should still arrive.
-    if (!overlay_items_.empty() || paused_)
+    if (over() || paused_)
         return;
     const snake::TickResult step = board_.tick(common::rng());
     if (step.collided) {
         timer_->stop();
         draw_overlay();
-        common::announce(this, tr("Game over: score %1").arg(board_.score()));
+        changed(tr("Game over: score %1").arg(board_.score()));
         return;
     }
     if (step.eaten) {
         timer_->start(board_.delay());
-        show_score();
         // Placed before the new head, so an apple on the cell being entered lies under the head.
         show_apple();
     }
     for (int i = 0; i < step.tail_removed; ++i)
         delete snake_.takeLast();
     add_head_segment(step.head);
-    // A screen reader that holds the head's place from before reads the new one.
-    common::board_changed(this);
-    // Said last, once the field shows the new head and the next apple: a listener who asks where
-    // they are on hearing it hears the new places.
-    if (step.eaten)
-        announce_eaten(*step.eaten);
+    // A screen reader that holds the head's place from before reads the new one. What an apple did
+    // is said once the field shows the new head and the next apple: a listener who asks where they
+    // are on hearing it hears the new places.
+    changed(step.eaten ? eaten_words(*step.eaten) : QString());
 }
 
 bool SnakeGame::key_pressed(QKeyEvent& key) {
-    if (!overlay_items_.empty())
+    if (over())
         return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && game_over_key(key);
     if ((key.key() == Qt::Key_P || key.key() == Qt::Key_Escape) && key.modifiers() == Qt::NoModifier) {
         // A held key repeats its press: only the first toggles, so a key held a moment too long
@@ -252,9 +270,14 @@ bool SnakeGame::key_pressed(QKeyEvent& key) {
     // Turns pressed during a pause are dropped, not kept for later.
     if (paused_)
         return true;
-    // A turn back into its own neck is refused; a listener is told, as a player sees it not turn.
-    if (!board_.turn(*direction) && !key.isAutoRepeat() && *direction == snake::opposite(board_.direction()))
-        common::announce(this, tr("The snake cannot turn back"));
+    if (!board_.turn(*direction)) {
+        // A turn back into its own neck is refused; a listener is told, as a player sees it not turn.
+        if (!key.isAutoRepeat() && *direction == snake::opposite(board_.direction()))
+            announce(tr("The snake cannot turn back"));
+        return true;
+    }
+    // Without a word: the field's description tells the new heading to whoever asks.
+    changed();
     return true;
 }
 
@@ -274,8 +297,7 @@ bool SnakeGame::game_over_key(QKeyEvent& key) {
         // told why the snake lies still.
         if (const auto direction = common::arrows_and_wasd<snake::Direction>(key.key())) {
             board_.turn(*direction);
-            if (!key.isAutoRepeat())
-                common::announce(this, common::game_over_refusal());
+            changed(key.isAutoRepeat() ? QString() : common::game_over_refusal());
             return true;
         }
         return false;
@@ -287,35 +309,32 @@ bool SnakeGame::game_over_key(QKeyEvent& key) {
 }
 
 void SnakeGame::pause() {
-    if (paused_ || !overlay_items_.empty())
+    if (paused_ || over())
         return;
     paused_ = true;
     timer_->stop();
-    // Not raised: the key list, when it is what paused the game, stays above the caption.
-    pause_label_->show();
-    common::announce(this, tr("Paused"));
+    changed(tr("Paused"));
 }
 
 void SnakeGame::resume() {
     if (!paused_)
         return;
     paused_ = false;
-    pause_label_->hide();
     timer_->start(board_.delay());
-    common::announce(this, tr("Going on"));
+    changed(tr("Going on"));
 }
 
 void SnakeGame::changeEvent(QEvent* event) {
     // A player who turns to another window comes back to the snake where it was.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         pause();
-    QGraphicsView::changeEvent(event);
+    common::GameWindow::changeEvent(event);
 }
 
 bool SnakeGame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == keys_->help_overlay() && event->type() == QEvent::Show)
+    if (watched == keys()->help_overlay() && event->type() == QEvent::Show)
         pause();
-    return QGraphicsView::eventFilter(watched, event);
+    return common::GameWindow::eventFilter(watched, event);
 }
 
 void SnakeGame::draw_overlay() {
@@ -326,24 +345,25 @@ void SnakeGame::draw_overlay() {
     dimming->setBrush(DIMMING);
     scene_->addItem(dimming);
 
-    QGraphicsTextItem* text = scene_->addText(tr("Game Over"), QFont("Arial"));
-    text->setDefaultTextColor(QColor("white"));
+    QGraphicsTextItem* text = scene_->addText(tr("Game Over"), QFont(common::look::ARIAL));
+    text->setDefaultTextColor(GAME_OVER_COLOUR);
     text->setScale(GAME_OVER_SCALE);
     const qreal width = text->boundingRect().width();
     text->setPos((snake::SCENE_WIDTH - GAME_OVER_SCALE * width) / 2, GAME_OVER_Y);
 
-    QPushButton* play_again = add_overlay_button(tr("Play Again"), "Green", BUTTON_X, PLAY_AGAIN_Y);
+    QPushButton* play_again = add_overlay_button(tr("Play Again"), PLAY_AGAIN_COLOUR, BUTTON_X, PLAY_AGAIN_Y);
     play_again->setAccessibleDescription(tr("Start a new game"));
     connect(play_again, &QPushButton::clicked, this, &SnakeGame::restart_game);
-    QPushButton* high_scores = add_overlay_button(tr("High Scores"), "Blue", BUTTON_X, HIGH_SCORES_Y);
+    QPushButton* high_scores =
+        add_overlay_button(tr("High Scores"), HIGH_SCORES_COLOUR, BUTTON_X, HIGH_SCORES_Y);
     high_scores->setAccessibleDescription(tr("Show the best scores kept on this computer"));
     connect(high_scores, &QPushButton::clicked, this,
             [this] { common::display_high_scores(common::RecordKind::Snake, this); });
-    QPushButton* exit = add_overlay_button(tr("Exit"), "Red", BUTTON_X, EXIT_Y);
+    QPushButton* exit = add_overlay_button(tr("Exit"), EXIT_COLOUR, BUTTON_X, EXIT_Y);
     exit->setAccessibleDescription(tr("Close the game"));
     connect(exit, &QPushButton::clicked, this, &SnakeGame::close);
-    keys_->set_new_game_button(play_again);
-    keys_->set_high_scores_button(high_scores);
+    keys()->set_new_game_button(play_again);
+    keys()->set_high_scores_button(high_scores);
     // What a player does next; a listener hears the button named as the result is spoken.
     play_again->setFocus();
 
@@ -352,28 +372,21 @@ void SnakeGame::draw_overlay() {
 
 QPushButton* SnakeGame::add_overlay_button(const QString& text, const QString& background, int x, int y) {
     // The keyboard stays with the board, so the arrows steer at once after Play Again or the dialog.
-    QPushButton* button = common::make_game_button(
-        this, text, QRect(x, y, BUTTON_WIDTH, BUTTON_HEIGHT),
-        QStringLiteral("font-size: 30px; color: White; background-color: %1; padding: 24px;").arg(background),
-        Qt::NoFocus);
+    QPushButton* button = common::make_game_button(this, text, QRect(x, y, BUTTON_WIDTH, BUTTON_HEIGHT),
+                                                   OVERLAY_BUTTON_STYLE.arg(background), Qt::NoFocus);
     button->show();
     return button;
 }
 
 void SnakeGame::restart_game() {
-    board_.reset(snake::RESTART_DELAY, common::rng());
-    show_board();
-    common::announce(this, tr("New game. %1").arg(describe()));
+    start_from(snake::Board(common::rng(), snake::RESTART_DELAY));
+    announce(tr("New game. %1").arg(describe()));
 }
 
 void SnakeGame::start_from(const snake::Board& board) {
     board_ = board;
-    show_board();
-}
-
-void SnakeGame::show_board() {
-    keys_->set_new_game_button(nullptr); // Play Again goes with the overlay
-    // The keyboard comes back to the field from the button going away.
+    keys()->set_new_game_button(nullptr); // Play Again goes with the overlay
+    // The keyboard comes back to the window from the button going away.
     if (focusWidget() != nullptr && focusWidget() != this)
         setFocus();
     for (const auto& entry : overlay_items_) {
@@ -389,10 +402,9 @@ void SnakeGame::show_board() {
 
     // A game shown afresh always starts running.
     paused_ = false;
-    pause_label_->hide();
-    show_score();
     show_new_game();
     timer_->start(board_.delay());
+    changed();
 }
 
 bool SnakeGame::running() const {

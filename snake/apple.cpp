@@ -5,18 +5,23 @@
 
 namespace {
 
+const QColor GREEN_APPLE("lime");
+const QColor SILVER_APPLE("silver");
+const QColor GOLD_APPLE("gold");
+const QColor POISON_APPLE("purple");
+
 QColor apple_fill(snake::AppleKind kind) {
     switch (kind) {
     case snake::AppleKind::Green:
-        return QColor("lime");
+        return GREEN_APPLE;
     case snake::AppleKind::Silver:
-        return QColor("silver");
+        return SILVER_APPLE;
     case snake::AppleKind::Gold:
-        return QColor("gold");
+        return GOLD_APPLE;
     case snake::AppleKind::Poison:
-        return QColor("purple");
+        return POISON_APPLE;
     }
-    return QColor("lime");
+    return GREEN_APPLE;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     common::install_translations(app);
-    SnakeGame game;
-    game.show();
+    SnakeGame game; // shows itself
     return app.exec();
 }

@@ -160,10 +160,6 @@
         <translation>Den Computer dieses Spiel zu Ende spielen lassen</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Spiel fortgesetzt. %1</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>leer</translation>
     </message>
@@ -285,10 +281,6 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Ein neues Spiel auf derselben Stufe beginnen</translation>
-    </message>
-    <message>
-        <source>Game resumed. %1</source>
-        <translation>Spiel fortgesetzt. %1</translation>
     </message>
     <message>
         <source>Cell %1 is taken</source>
@@ -444,10 +436,6 @@
         <translation>Den Computer das Puzzle von hier aus Zug um Zug lösen lassen</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Spiel fortgesetzt. %1</translation>
-    </message>
-    <message>
         <source>No tile can slide %1</source>
         <translation>Kein Stein lässt sich %1 schieben</translation>
     </message>
@@ -594,10 +582,6 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Ein neues Spiel auf derselben Stufe beginnen</translation>
-    </message>
-    <message>
-        <source>Game resumed. %1</source>
-        <translation>Spiel fortgesetzt. %1</translation>
     </message>
     <message>
         <source>Column %1 is full</source>
@@ -1148,10 +1132,6 @@
         <translation>Tipp: %1, %2</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Spiel fortgesetzt. %1</translation>
-    </message>
-    <message>
         <source>Board and buttons</source>
         <translation>Brett und Knöpfe</translation>
     </message>
@@ -1661,6 +1641,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>common::GameWindow</name>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Spiel fortgesetzt. %1</translation>
     </message>
 </context>
 <context>

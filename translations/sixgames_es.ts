@@ -160,10 +160,6 @@
         <translation>Dejar que el ordenador termine esta partida</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Partida reanudada. %1</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
@@ -285,10 +281,6 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Empezar una partida nueva en el mismo nivel</translation>
-    </message>
-    <message>
-        <source>Game resumed. %1</source>
-        <translation>Partida reanudada. %1</translation>
     </message>
     <message>
         <source>Cell %1 is taken</source>
@@ -444,10 +436,6 @@
         <translation>Dejar que el ordenador resuelva el puzle desde aquí, jugada a jugada</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Partida reanudada. %1</translation>
-    </message>
-    <message>
         <source>No tile can slide %1</source>
         <translation>Ninguna ficha puede moverse %1</translation>
     </message>
@@ -594,10 +582,6 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Empezar una partida nueva en el mismo nivel</translation>
-    </message>
-    <message>
-        <source>Game resumed. %1</source>
-        <translation>Partida reanudada. %1</translation>
     </message>
     <message>
         <source>Column %1 is full</source>
@@ -1148,10 +1132,6 @@
         <translation>Pista: %1, %2</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Partida reanudada. %1</translation>
-    </message>
-    <message>
         <source>Board and buttons</source>
         <translation>Tablero y botones</translation>
     </message>
@@ -1661,6 +1641,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>common::GameWindow</name>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partida reanudada. %1</translation>
     </message>
 </context>
 <context>

@@ -160,10 +160,6 @@
         <translation>Laisser l&apos;ordinateur finir cette partie</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Partie reprise. %1</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -285,10 +281,6 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Commencer une nouvelle partie au même niveau</translation>
-    </message>
-    <message>
-        <source>Game resumed. %1</source>
-        <translation>Partie reprise. %1</translation>
     </message>
     <message>
         <source>Cell %1 is taken</source>
@@ -444,10 +436,6 @@
         <translation>Laisser l&apos;ordinateur résoudre le taquin d&apos;ici, coup par coup</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Partie reprise. %1</translation>
-    </message>
-    <message>
         <source>No tile can slide %1</source>
         <translation>Aucune pièce ne peut glisser %1</translation>
     </message>
@@ -594,10 +582,6 @@
     <message>
         <source>Start a new game at the same level</source>
         <translation>Commencer une nouvelle partie au même niveau</translation>
-    </message>
-    <message>
-        <source>Game resumed. %1</source>
-        <translation>Partie reprise. %1</translation>
     </message>
     <message>
         <source>Column %1 is full</source>
@@ -1148,10 +1132,6 @@
         <translation>Conseil : %1, %2</translation>
     </message>
     <message>
-        <source>Game resumed. %1</source>
-        <translation>Partie reprise. %1</translation>
-    </message>
-    <message>
         <source>Board and buttons</source>
         <translation>Échiquier et boutons</translation>
     </message>
@@ -1661,6 +1641,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>common::GameWindow</name>
+    <message>
+        <source>Game resumed. %1</source>
+        <translation>Partie reprise. %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "chess/rules/read_error.h"
 
-#include "chess/rules/position.h"
+#include "chess/rules/board_state.h"
 
 #include <vector>
 
@@ -77,10 +77,10 @@ Said said(const ReadError& e) {
                 {e.square}};
     case ReadFault::FenHalfmoveClock:
         return {CHESS_TEXT("chess::ReadError", "FEN half-move clock \"%1\" is not a number from 0 to %2"),
-                {e.text, std::to_string(Position::LARGEST_COUNT)}};
+                {e.text, std::to_string(BoardState::LARGEST_COUNT)}};
     case ReadFault::FenMoveNumber:
         return {CHESS_TEXT("chess::ReadError", "FEN move number \"%1\" is not a number from 1 to %2"),
-                {e.text, std::to_string(Position::LARGEST_COUNT)}};
+                {e.text, std::to_string(BoardState::LARGEST_COUNT)}};
     case ReadFault::FenSideNotToMoveInCheck:
         return {white ? CHESS_TEXT("chess::ReadError", "FEN position has White in check with Black to move")
                       : CHESS_TEXT("chess::ReadError", "FEN position has Black in check with White to move"),

@@ -40,6 +40,23 @@ inline QPoint square_centre(const chess::ChessGuiBoard& board, const char* name)
     return QPoint(static_cast<int>((column + 0.5) * size), static_cast<int>((row + 0.5) * size));
 }
 
+// The session a PlayingBoard draws, held in a base of its own so that it is made before the board.
+struct HeldSession {
+    chess::GameSession held_session;
+};
+
+// A board on its own that plays each move chosen on it at once, as the window plays the moves
+// chosen on its board, and shows the session anew.
+class PlayingBoard : private HeldSession, public chess::ChessGuiBoard {
+public:
+    PlayingBoard() : ChessGuiBoard(held_session) {
+        connect(this, &ChessGuiBoard::move_chosen, this, [this](const chess::Move& move) {
+            if (held_session.play(move, chess::Mover::Person))
+                show_session();
+        });
+    }
+};
+
 inline void click_square(chess::ChessGuiBoard& board, const char* name) {
     QTest::mouseClick(&board, Qt::LeftButton, {}, square_centre(board, name));
 }

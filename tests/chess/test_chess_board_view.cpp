@@ -24,7 +24,7 @@ class TestChessBoardView : public QObject {
     Q_OBJECT
 private slots:
     void starts_plain_and_unflipped() {
-        ChessGuiBoard board;
+        PlayingBoard board;
         QCOMPARE(board.size(), QSize(670, 670));
         QVERIFY(board.hasMouseTracking());
         QVERIFY(board.renderer()->isValid());
@@ -35,10 +35,10 @@ private slots:
     }
 
     void knight_is_selected_then_moved() {
-        ChessGuiBoard board;
+        PlayingBoard board;
         std::vector<Move> reported;
-        connect(&board, &ChessGuiBoard::piece_selected, &board,
-                [&] { reported.push_back(board.position().last_move().value()); });
+        connect(&board, &ChessGuiBoard::move_chosen, &board,
+                [&](const Move& move) { reported.push_back(move); });
 
         click_square(board, "b1");
         QCOMPARE(name_of(board.selected_square()), QString("b1"));
@@ -61,18 +61,22 @@ private slots:
         QCOMPARE(board.position().piece_at(sq("c3")), std::optional(Piece{PieceType::Knight, Color::White}));
     }
 
-    // The signal's receivers run while the selection is still set, before the board clears it.
-    void receivers_see_the_move_played_and_the_selection_still_set() {
-        ChessGuiBoard board;
-        std::size_t moves_seen = 0;
+    // The board only chooses: its receivers run while the selection is still set, the move not yet
+    // played, and the board ends the selection after them, whether they played it or not.
+    void receivers_see_the_choice_before_any_move_with_the_selection_still_set() {
+        GameSession session;
+        ChessGuiBoard board(session);
+        std::size_t moves_seen = 1;
         QString selection_seen;
-        connect(&board, &ChessGuiBoard::piece_selected, &board, [&] {
+        connect(&board, &ChessGuiBoard::move_chosen, &board, [&] {
             moves_seen = board.position().move_stack().size();
             selection_seen = name_of(board.selected_square());
         });
         play(board, {{"e2", "e4"}});
-        QCOMPARE(moves_seen, std::size_t(1));
+        QCOMPARE(moves_seen, std::size_t(0));
         QCOMPARE(selection_seen, QString("e2"));
+        QVERIFY(board.position().move_stack().empty());
+        QCOMPARE(name_of(board.selected_square()), QString("none"));
     }
 
     void first_click_selects_only_a_piece_of_the_side_to_move_data() {
@@ -101,7 +105,7 @@ private slots:
         QFETCH(QString, fen);
         QFETCH(QString, square);
         QFETCH(QString, selected);
-        ChessGuiBoard board;
+        PlayingBoard board;
         set_up(board, fen.toLatin1().constData());
         click_square(board, square.toLatin1().constData());
         QCOMPARE(name_of(board.selected_square()), selected);
@@ -117,15 +121,15 @@ private slots:
     }
     void second_click_off_the_marks_only_clears() {
         QFETCH(QString, second);
-        ChessGuiBoard board;
-        QSignalSpy played(&board, &ChessGuiBoard::piece_selected);
+        PlayingBoard board;
+        QSignalSpy chosen(&board, &ChessGuiBoard::move_chosen);
         click_square(board, "g1");
         QVERIFY(board.selected_square().has_value());
         click_square(board, second.toLatin1().constData());
         QCOMPARE(name_of(board.selected_square()), QString("none"));
         QVERIFY(board.collected_moves().empty());
         QVERIFY(board.position().move_stack().empty());
-        QCOMPARE(played.count(), 0);
+        QCOMPARE(chosen.count(), 0);
         // No arrow, frame or mark is left on the picture.
         QVERIFY(Shown(board).bare());
         // One more click is needed to select again.
@@ -134,7 +138,7 @@ private slots:
     }
 
     void double_click_selects_and_clears_again() {
-        ChessGuiBoard board;
+        PlayingBoard board;
         // A double-click arrives as a press and release followed by the double-click event;
         // QTest's widget double-click sends only the last.
         QTest::mouseClick(&board, Qt::LeftButton, {}, square_centre(board, "e2"));
@@ -144,7 +148,7 @@ private slots:
     }
 
     void any_mouse_button_plays() {
-        ChessGuiBoard board;
+        PlayingBoard board;
         QTest::mouseClick(&board, Qt::RightButton, {}, square_centre(board, "d2"));
         QTest::mouseClick(&board, Qt::MiddleButton, {}, square_centre(board, "d4"));
         QCOMPARE(board.position().move_stack().size(), std::size_t(1));
@@ -166,14 +170,14 @@ private slots:
         QFETCH(bool, flipped);
         QFETCH(QPointF, point);
         QFETCH(QString, square);
-        ChessGuiBoard board;
+        PlayingBoard board;
         if (flipped)
             board.flip_board();
         QCOMPARE(name_of(board.square_at(point)), square);
     }
 
     void press_in_top_left_of_flipped_board_selects_h1_rook() {
-        ChessGuiBoard board;
+        PlayingBoard board;
         board.flip_board();
         QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(40, 40));
         QCOMPARE(name_of(board.selected_square()), QString("h1"));
@@ -183,7 +187,7 @@ private slots:
     }
 
     void flipping_keeps_selection_marks_and_last_move() {
-        ChessGuiBoard board;
+        PlayingBoard board;
         play(board, {{"e2", "e4"}});
         click_square(board, "g8");
         for (const bool flipped : {false, true}) {
@@ -205,7 +209,7 @@ private slots:
     }
 
     void reset_keeps_the_board_flipped() {
-        ChessGuiBoard board;
+        PlayingBoard board;
         board.flip_board();
         play(board, {{"e2", "e4"}});
         click_square(board, "e7");
@@ -240,7 +244,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QChar, piece);
-        ChessGuiBoard board;
+        PlayingBoard board;
         set_up(board, fen.toLatin1().constData());
         click_square(board, from.toLatin1().constData());
         QCOMPARE(Shown(board).marked(board).count(sq(to.toLatin1().constData())), std::size_t(1));
@@ -251,7 +255,7 @@ private slots:
     }
 
     void no_move_is_played_once_the_side_to_move_has_none() {
-        ChessGuiBoard board;
+        PlayingBoard board;
         play(board, {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}});
         QCOMPARE(board.position().move_stack().size(), std::size_t(4));
         // Its pieces can still be picked up, but nothing is marked and nothing moves.
@@ -272,7 +276,7 @@ private slots:
     void hover_cursor_shows_pieces_that_can_be_picked_up() {
         QFETCH(QString, square);
         QFETCH(bool, hand);
-        ChessGuiBoard board;
+        PlayingBoard board;
         board.setCursor(hand ? Qt::ArrowCursor : Qt::PointingHandCursor);
         QMouseEvent move(QEvent::MouseMove, square_centre(board, square.toLatin1().constData()),
                          board.mapToGlobal(square_centre(board, square.toLatin1().constData())), Qt::NoButton,
@@ -289,7 +293,7 @@ private slots:
     }
     void hover_off_the_board_shows_the_arrow() {
         QFETCH(QPointF, point);
-        ChessGuiBoard board;
+        PlayingBoard board;
         board.setCursor(Qt::PointingHandCursor);
         // A drag that leaves the widget still reports moves, with points past its edge.
         QMouseEvent move(QEvent::MouseMove, point, point, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

@@ -3,6 +3,7 @@
 #include "chess/Chess.h"
 #include "chess/game_text.h"
 #include "chess/rules/svg.h"
+#include "chess_move_text_fixtures.h"
 #include "common/random.h"
 
 #include <QLabel>
@@ -171,8 +172,8 @@ QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
             return fault;
         e.known = true;
         e.stack = position.move_stack();
-        e.list = chess::numbered_move_list(position);
-        e.list_text = QString::fromStdString(chess::join_lines(e.list));
+        e.list = chess_test::numbered_move_list(position);
+        e.list_text = QString::fromStdString(chess_test::join_lines(e.list));
         e.status = QString::fromStdString(chess::status_text(position));
         e.legal = position.legal_moves();
     }
@@ -182,12 +183,12 @@ QString fault_in(const ChessMainWindow& w, bool expected_flip, Expectation& e) {
         return QStringLiteral("the move list has %1 entries for %2 moves played: \"%3\"")
             .arg(w.game_info()->move_list().size())
             .arg(position.move_stack().size())
-            .arg(QString::fromStdString(chess::join_lines(w.game_info()->move_list())));
+            .arg(QString::fromStdString(chess_test::join_lines(w.game_info()->move_list())));
     // While the game is browsed the list marks the move shown last.
     const auto shown = board.session().shown_moves();
     const QString list_text = shown && *shown > 0
-                                  ? QString::fromStdString(chess::join_lines(
-                                        chess::numbered_move_list(position, *shown - 1, "[", "]")))
+                                  ? QString::fromStdString(chess_test::join_lines(
+                                        chess_test::numbered_move_list(position, *shown - 1, "[", "]")))
                                   : e.list_text;
     if (w.game_info()->move_history()->text() != list_text)
         return QStringLiteral("the move list shows \"%1\"").arg(w.game_info()->move_history()->text());

@@ -4,9 +4,11 @@
 #include "chess/Chess.h"
 #include "chess_window_fixtures.h"
 
+#include "common/accessible_board.h"
 #include "common/kept_game.h"
 #include "tests/fixtures.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,6 +118,20 @@ private slots:
         QCOMPARE(strength_of(*window), 4);
         QTRY_COMPARE(played(*window), std::size_t(2));
         QCOMPARE(listed(*window), QStringLiteral("1. e4 e5"));
+    }
+
+    // A listener hears the game taken up as a whole: every piece, and the status as the panel shows it.
+    void the_game_taken_up_is_said_whole() {
+        QVERIFY(
+            fixtures::keep_text("chess-kept 1\ncomputer none\nstrength 3\nflipped no\nclaim no\n1. e4 *\n"));
+        auto window = open_window("");
+        QVERIFY(window);
+        fixtures::press_resume(*window);
+        QAccessibleInterface* board = common::board_node(const_cast<ChessGuiBoard*>(window->board_widget()));
+        const QString whole = board->text(QAccessible::Description);
+        QVERIFY(whole.contains(", h2, e4; Black:"));
+        QVERIFY(whole.endsWith("; Black to Move"));
+        QCOMPARE(board->text(QAccessible::Value), "Game resumed. " + whole);
     }
 
     // A game not begun or ended on the board keeps nothing and leaves the game kept before.

@@ -1,10 +1,12 @@
 #include "chess/game_text.h"
 #include "chess/numbered_moves.h"
+#include "chess_move_text_fixtures.h"
 
 #include <QtTest>
 #include <algorithm>
 
 using namespace chess;
+using namespace chess_test;
 
 namespace {
 Position at(const QString& fen) {

@@ -13,9 +13,7 @@
 #include <QtTest>
 
 #include <iostream>
-#include <optional>
 #include <sstream>
-#include <string_view>
 
 using common::DifficultyDialog;
 using common::MenuConfig;
@@ -61,17 +59,28 @@ private:
     std::streambuf* old_;
 };
 
-// A game's own level type, as bind_level meets it: an enum and a parser that knows some texts.
-enum class Strength { Nobody, Weak, Strong };
+// The keys of the levels a menu offers, in its order.
+QStringList keys_of(const MenuConfig& config) {
+    QStringList keys;
+    for (const common::MenuLevel& level : config.levels)
+        keys << level.key;
+    return keys;
+}
 
-std::optional<Strength> parse_strength(std::string_view text) {
-    if (text == "Local")
-        return Strength::Nobody;
-    if (text == "Easy")
-        return Strength::Weak;
-    if (text == "Hard")
-        return Strength::Strong;
-    return std::nullopt;
+QList<int> values_of(const MenuConfig& config) {
+    QList<int> values;
+    for (const common::MenuLevel& level : config.levels)
+        values << level.value;
+    return values;
+}
+
+// Presses the button of `key` in the difficulty dialog once it is open (it runs modally).
+void press_in_dialog(const QString& key) {
+    QTimer::singleShot(0, [key] {
+        auto* dialog = qobject_cast<DifficultyDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->level_button(key)->click();
+    });
 }
 
 void add_game_rows() {
@@ -102,16 +111,17 @@ private slots:
         QCOMPARE(labels.front()->text(), QStringLiteral("Choose a Difficulty"));
 
         const QList<QPushButton*> buttons = buttons_of(&dialog);
-        QCOMPARE(buttons.size(), config.levels.size());
+        const QStringList keys = keys_of(config);
+        QCOMPARE(buttons.size(), keys.size());
         for (int i = 0; i < buttons.size(); ++i) {
-            QCOMPARE(buttons[i]->text(), config.levels[i]);
-            QCOMPARE(dialog.level_button(config.levels[i]), buttons[i]);
-            QVERIFY(buttons[i]->styleSheet().contains(common::level_colour(config.levels[i])));
+            QCOMPARE(buttons[i]->text(), keys[i]);
+            QCOMPARE(dialog.level_button(keys[i]), buttons[i]);
+            QVERIFY(buttons[i]->styleSheet().contains(common::level_colour(keys[i])));
             QVERIFY(buttons[i]->styleSheet().contains("padding: " + config.level_button_padding));
             QCOMPARE(buttons[i]->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(shows_whole_text(buttons[i], config.level_button_padding.chopped(2).toInt()));
         }
-        QCOMPARE(dialog.level_button("Master") != nullptr, config.levels.contains("Master"));
+        QCOMPARE(dialog.level_button("Master") != nullptr, keys.contains("Master"));
     }
 
     // A screen reader names each button by its caption and says what it does.
@@ -124,7 +134,7 @@ private slots:
         DifficultyDialog dialog(config);
         QList<QPushButton*> buttons = buttons_of(menu.screen()) + buttons_of(&dialog);
         buttons << menu.menu_button();
-        QCOMPARE(buttons.size(), 3 + config.levels.size() + 1);
+        QCOMPARE(buttons.size(), 3 + keys_of(config).size() + 1);
         for (QPushButton* button : buttons) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(accessible->text(QAccessible::Name), button->text());
@@ -136,9 +146,17 @@ private slots:
                  QStringLiteral("Play against the computer at this level"));
     }
 
+    // Each level the dialog offers carries its engine's value, which is what a choice hands back.
     void the_games_offer_their_levels() {
-        QCOMPARE(plopline::MENU.levels, QStringList({"Local", "Easy", "Medium", "Hard", "Master"}));
-        QCOMPARE(gridmark::MENU.levels, QStringList({"Local", "Easy", "Medium", "Hard"}));
+        QCOMPARE(keys_of(plopline::MENU), QStringList({"Local", "Easy", "Medium", "Hard", "Master"}));
+        QCOMPARE(
+            values_of(plopline::MENU),
+            QList<int>({int(plopline::Level::Local), int(plopline::Level::Easy), int(plopline::Level::Medium),
+                        int(plopline::Level::Hard), int(plopline::Level::Master)}));
+        QCOMPARE(keys_of(gridmark::MENU), QStringList({"Local", "Easy", "Medium", "Hard"}));
+        QCOMPARE(values_of(gridmark::MENU),
+                 QList<int>({int(gridmark::Level::Local), int(gridmark::Level::Easy),
+                             int(gridmark::Level::Medium), int(gridmark::Level::Hard)}));
     }
 
     void level_colours_data() {
@@ -167,7 +185,9 @@ private slots:
         DifficultyDialog dialog(plopline::MENU);
         QSignalSpy spy(&dialog, &DifficultyDialog::difficulty_selected);
         dialog.show();
+        CaptureStdout out;
         QTest::mouseClick(dialog.level_button("Master"), Qt::LeftButton);
+        QCOMPARE(out.text(), std::string("Selected difficulty: Master\n"));
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.front().front().toString(), QStringLiteral("Master"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -198,59 +218,103 @@ private slots:
         CaptureStdout out;
         menu.select_difficulty();
         QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.front().front().toString(), QStringLiteral("Easy"));
-        QCOMPARE(menu.level(), QStringLiteral("Easy"));
+        QCOMPARE(chosen.front().front().toInt(), int(gridmark::Level::Easy));
         QCOMPARE(out.text(), std::string("Selected difficulty: Easy\n"));
         QVERIFY(seen.isNull()); // discarded once closed
 
-        // Closed without a choice: the level stays and nothing is printed.
+        // Closed without a choice: no level is chosen and nothing is printed.
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         menu.select_difficulty();
         QCOMPARE(chosen.size(), 1);
-        QCOMPARE(menu.level(), QStringLiteral("Easy"));
         QCOMPARE(out.text(), std::string("Selected difficulty: Easy\n"));
     }
 
     void every_choice_is_printed_and_reported() {
         Host host;
         StartMenu menu(&host, plopline::MENU);
-        QCOMPARE(menu.level(), QStringLiteral("Medium"));
         QSignalSpy chosen(&menu, &StartMenu::level_chosen);
         QSignalSpy resets(&menu, &StartMenu::reset_requested);
         CaptureStdout out;
-        menu.choose("Hard");
-        menu.choose("Hard"); // the same level again counts as a choice
+        for (int press = 0; press < 2; ++press) { // the same level again counts as a choice
+            press_in_dialog("Hard");
+            menu.select_difficulty();
+        }
         QCOMPARE(out.text(), std::string("Selected difficulty: Hard\nSelected difficulty: Hard\n"));
         QCOMPARE(chosen.size(), 2);
-        QCOMPARE(chosen.at(1).front().toString(), QStringLiteral("Hard"));
-        QCOMPARE(menu.level(), QStringLiteral("Hard"));
+        QCOMPARE(chosen.at(1).front().toInt(), int(plopline::Level::Hard));
         QCOMPARE(resets.size(), 0); // choosing never starts a new game
     }
 
-    // The game's level follows the menu: read from its text once at the start and once per choice,
-    // a choice of the same text included; a text the game does not know gives the fallback.
-    void bind_level_follows_every_choice_data() {
-        QTest::addColumn<QStringList>("choices");
-        QTest::addColumn<int>("level");
-        QTest::newRow("no choice: the menu's first level") << QStringList{} << int(Strength::Strong);
-        QTest::newRow("one choice") << QStringList{"Easy"} << int(Strength::Weak);
-        QTest::newRow("the last choice counts") << QStringList{"Easy", "Local"} << int(Strength::Nobody);
-        QTest::newRow("an unknown text") << QStringList{"Easy", "Expert"} << int(Strength::Nobody);
-        QTest::newRow("spelt otherwise") << QStringList{"Easy", "hard"} << int(Strength::Nobody);
-        QTest::newRow("known again after an unknown one")
-            << QStringList{"Expert", "Hard"} << int(Strength::Strong);
+    // The menu hands on the value of the level a key names, by its own levels, and prints
+    // nothing itself; a text that is no key of this menu's chooses nothing.
+    void choose_hands_on_the_value_of_a_key_data() {
+        QTest::addColumn<MenuConfig>("config");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("Plopline: Hard") << plopline::MENU << "Hard" << QList<int>{int(plopline::Level::Hard)};
+        QTest::newRow("Plopline: Master")
+            << plopline::MENU << "Master" << QList<int>{int(plopline::Level::Master)};
+        QTest::newRow("Gridmark: Local")
+            << gridmark::MENU << "Local" << QList<int>{int(gridmark::Level::Local)};
+        QTest::newRow("Gridmark: another game's level") << gridmark::MENU << "Master" << QList<int>{};
+        QTest::newRow("spelt otherwise") << plopline::MENU << "hard" << QList<int>{};
+        QTest::newRow("a translated label") << plopline::MENU << "Schwer" << QList<int>{};
+        QTest::newRow("unknown") << plopline::MENU << "Expert" << QList<int>{};
     }
-    void bind_level_follows_every_choice() {
-        QFETCH(QStringList, choices);
-        QFETCH(int, level);
+    void choose_hands_on_the_value_of_a_key() {
+        QFETCH(MenuConfig, config);
+        QFETCH(QString, key);
+        QFETCH(QList<int>, values);
         Host host;
-        StartMenu menu(&host, plopline::MENU, QStringLiteral("Hard"));
-        Strength strength = Strength::Weak;
-        common::bind_level(&menu, parse_strength, strength, Strength::Nobody);
+        StartMenu menu(&host, config);
+        QSignalSpy chosen(&menu, &StartMenu::level_chosen);
         CaptureStdout out;
-        for (const QString& choice : choices)
-            menu.choose(choice);
-        QCOMPARE(int(strength), level);
+        menu.choose(key);
+        QList<int> handed_on;
+        for (const QList<QVariant>& arguments : chosen)
+            handed_on << arguments.front().toInt();
+        QCOMPARE(handed_on, values);
+        QCOMPARE(out.text(), std::string());
+    }
+
+    // The dialog marks the level the game says is in force, asked for each time it opens.
+    void the_dialog_marks_the_games_level() {
+        Host host;
+        int in_force = int(plopline::Level::Master);
+        StartMenu menu(&host, plopline::MENU, [&in_force] { return in_force; });
+        QStringList marked;
+        const auto note_marked = [&marked] {
+            QTimer::singleShot(0, [&marked] {
+                auto* dialog = qobject_cast<DifficultyDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->isChecked())
+                        marked << button->objectName();
+                dialog->reject();
+            });
+        };
+        note_marked();
+        menu.select_difficulty();
+        in_force = int(plopline::Level::Local);
+        note_marked();
+        menu.select_difficulty();
+        QCOMPARE(marked, QStringList({"Master", "Local"}));
+    }
+
+    // Ctrl+R's game goes on at the level the game set: the menu only steps aside.
+    void resume_hides_the_menu_and_chooses_nothing() {
+        Host host;
+        StartMenu menu(&host, plopline::MENU);
+        menu.build_overlay();
+        host.show();
+        QSignalSpy chosen(&menu, &StartMenu::level_chosen);
+        QSignalSpy resets(&menu, &StartMenu::reset_requested);
+        menu.resume();
+        QVERIFY(menu.screen()->isHidden());
+        menu.resume(); // already away: it stays away
+        QVERIFY(menu.screen()->isHidden());
+        QCOMPARE(chosen.size(), 0);
+        QCOMPARE(resets.size(), 0);
     }
 
     void menu_button_data() { add_game_rows(); }

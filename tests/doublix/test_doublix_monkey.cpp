@@ -1,5 +1,7 @@
 #include "tests/monkey.h"
 
+#include "doublix_window_fixtures.h"
+
 #include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
@@ -171,7 +173,7 @@ private slots:
         Doublix w;
         QVERIFY(monkey::show_window(w));
         // Nothing in the window turns it on; the test does, so moves.csv is written at every reset.
-        w.set_save_move_history(true);
+        DoublixTestAccess::set_save_move_history(w, true);
         int expected_records = 0;
         bool recorded_this_game = false;
         int histories_written = 0;

@@ -1,4 +1,5 @@
 #include "doublix_fixtures.h"
+#include "doublix_window_fixtures.h"
 
 #include "common/announcer.h"
 #include "common/game_keys.h"
@@ -376,7 +377,7 @@ private slots:
         QFETCH(bool, option);
         Doublix window;
         if (option) // off is how a window starts
-            window.set_save_move_history(true);
+            DoublixTestAccess::set_save_move_history(window, true);
         set_board(window, "2 2 0 0 / 0 0 0 0 / 0 0 0 0 / 0 0 0 0");
         QTest::keyClick(&window, Qt::Key_Left);
         set_board(window, "4 4 0 0 / 8 8 0 0 / 0 0 0 0 / 0 0 0 0");
@@ -393,7 +394,7 @@ private slots:
     void unwritable_move_history_still_resets() {
         QVERIFY(QDir().mkdir("moves.csv"));
         Doublix window;
-        window.set_save_move_history(true);
+        DoublixTestAccess::set_save_move_history(window, true);
         QVERIFY(!window.save_move_history_to_csv());
         QTest::keyClick(&window, Qt::Key_Space);
         click_at(window, RESTART_POINT);
@@ -443,7 +444,7 @@ private slots:
     // A hint moves nothing and counts nothing: no tile, no counter, no label, no file changes.
     void the_hint_changes_nothing() {
         Doublix window;
-        window.set_save_move_history(true);
+        DoublixTestAccess::set_save_move_history(window, true);
         set_board(window, "2 2 0 0 / 0 4 0 0 / 0 0 0 0 / 0 0 0 0");
         set_counters(window, 7, 40, {{7, 40}});
         QTest::keyClick(&window, Qt::Key_H);

@@ -12,6 +12,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+// What only a test does to the window.
+struct GridmarkTestAccess {
+    // The oldest reply on its way comes now, as its timer would make it come 600 ms after a press.
+    static void bot_replies(Gridmark& window) { window.make_bot_move(); }
+};
+
 // Window coordinates of a cell's centre.
 inline QPoint centre_of(int row, int col) {
     return {312 + 200 * col, 200 + 200 * row};

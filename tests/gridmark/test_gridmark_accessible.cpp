@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(board->text(QAccessible::Value), QStringLiteral("X in cell 7"));
         QCOMPARE(board->text(QAccessible::Description), QStringLiteral("X on 7; O on none. O to play."));
 
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         QCOMPARE(board->child(4)->text(QAccessible::Name), QStringLiteral("cell 5, nought"));
         QCOMPARE(board->text(QAccessible::Value), QStringLiteral("O in cell 5"));
 

@@ -1,4 +1,5 @@
 #include "common/game_keys.h"
+#include "common/look.h"
 #include "common/random.h"
 #include "gridmark/bot.h"
 #include "gridmark/perfect.h"
@@ -17,7 +18,7 @@ namespace {
 void run_steps(Gridmark& w, const QString& steps, QWidget* target = nullptr) {
     for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
         if (step == "reply") {
-            w.make_bot_move();
+            GridmarkTestAccess::bot_replies(w);
             continue;
         }
         const QKeySequence sequence(step);
@@ -481,7 +482,7 @@ private slots:
         // The cursor's outline runs 16 pixels inside the cell, clear of the grid lines.
         QCOMPARE(QColor(image.pixel(412 + 16, 200)), cursor);
         QCOMPARE(QColor(image.pixel(412 + 200 - 16, 200)), cursor);
-        QCOMPARE(QColor(image.pixel(412 + 12, 200)), QColor(2, 2, 2));
+        QCOMPARE(QColor(image.pixel(412 + 12, 200)), common::look::BACKGROUND);
 
         run_steps(w, "5");
         QCOMPARE(count(hint, 1, 1), 0); // gone with the next mark

@@ -1,3 +1,4 @@
+#include "gridmark_window_fixtures.h"
 #include "tests/monkey.h"
 
 #include "common/random.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -82,14 +84,13 @@ QString fault_in(const Gridmark& w) {
         return QStringLiteral("button \"%1\" where \"%2\" belongs")
             .arg(w.reset_button()->text(), expected_button);
 
-    // The level the game plays is the one the start menu shows as chosen.
-    static const QStringList levels = {"Local", "Easy", "Medium", "Hard"};
-    const QString chosen = w.menu()->level();
-    if (!levels.contains(chosen))
-        return QStringLiteral("level \"%1\"").arg(chosen);
-    if (QString::fromUtf8(gridmark::level_name(w.level())) != chosen)
-        return QStringLiteral("the menu chose \"%1\", the game plays %2")
-            .arg(chosen, QString::fromUtf8(gridmark::level_name(w.level())));
+    // The level the game plays is one the start menu offers.
+    const auto& offered = w.menu()->config().levels;
+    if (std::none_of(offered.begin(), offered.end(), [&w](const common::MenuLevel& level) {
+            return level.value == static_cast<int>(w.level());
+        }))
+        return QStringLiteral("playing at level %1, which the menu does not offer")
+            .arg(static_cast<int>(w.level()));
 
     // A hint is the engine's cell for the side to move, on an empty cell of a game still played.
     if (const auto hint = w.hint()) {
@@ -154,7 +155,7 @@ private slots:
                 m.last_event = QStringLiteral("bot reply timer");
                 ++reply_events;
                 const int marks = w.game().move_count();
-                w.make_bot_move();
+                GridmarkTestAccess::bot_replies(w);
                 bot_marks += w.game().move_count() - marks;
             } else {
                 // The player waits: every reply on its way comes. Each event asks for one reply at
@@ -164,7 +165,7 @@ private slots:
                 waited = true;
                 const int marks = w.game().move_count();
                 for (int n = 0; n <= m.event; ++n)
-                    w.make_bot_move();
+                    GridmarkTestAccess::bot_replies(w);
                 bot_marks += w.game().move_count() - marks;
             }
             return true;

@@ -37,7 +37,7 @@ private slots:
             Gridmark w;
             start_game(w, "Hard");
             press_at(w, centre_of(1, 1));
-            w.make_bot_move();
+            GridmarkTestAccess::bot_replies(w);
             before_the_cross = grid_of(w);
             // A corner the bot left free.
             const int col = w.game().at({0, 0}) == gridmark::EMPTY ? 0 : 2;
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(grid_of(w), closed_on);
         QCOMPARE(w.game().turn(), gridmark::NOUGHT);
         QVERIFY(!QFile::exists(common::kept_game_path()));
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         QCOMPARE(w.game().move_count(), 4);
         QCOMPARE(w.game().turn(), gridmark::CROSS);
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(QFile::exists(common::kept_game_path()), fault != common::KeptFault::Missing);
         QVERIFY(fixtures::text_flaws(w, "note").isEmpty());
         // The note goes with the next mark.
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         press_at(w, centre_of(2, 0));
         QCOMPARE(w.result_label()->text(), QString());
     }

@@ -1,3 +1,4 @@
+#include "common/look.h"
 #include "common/random.h"
 #include "common/start_menu.h"
 #include "gridmark_window_fixtures.h"
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(w.reset_button()->text(), QString("Play Again"));
         press_at(w, centre_of(2, 2)); // after a win presses do nothing
         QCOMPARE(grid_of(w), QString("XXX OO. ..."));
-        w.make_bot_move(); // nobody answers between two people
+        GridmarkTestAccess::bot_replies(w); // nobody answers between two people
         QCOMPARE(grid_of(w), QString("XXX OO. ..."));
     }
 
@@ -180,15 +181,15 @@ private slots:
         press_at(w, {100, 100});
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
 
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         QCOMPARE(grid_of(w), QString("X.. .O. ..."));
         QCOMPARE(w.game().turn(), gridmark::CROSS);
-        w.make_bot_move(); // a stray reply with X to move does nothing
+        GridmarkTestAccess::bot_replies(w); // a stray reply with X to move does nothing
         QCOMPARE(grid_of(w), QString("X.. .O. ..."));
 
         press_at(w, centre_of(2, 2));
         QCOMPARE(grid_of(w), QString("X.. .O. ..X"));
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         QCOMPARE(grid_of(w), QString("X.O .O. ..X")); // Hard: first free corner
     }
 
@@ -199,9 +200,9 @@ private slots:
         start_game(w, "Medium");
         press_at(w, {100, 100});
         press_at(w, centre_of(1, 1));
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         QCOMPARE(grid_of(w).count('O'), 1);
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         QCOMPARE(grid_of(w).count('O'), 1);
         const QString after_reply = grid_of(w);
         press_at(w, centre_of(1, 1)); // taken
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(w.reset_button()->text(), QString("Play Again"));
         QCOMPARE(::won(w), won);
         QCOMPARE(w.game().is_winning_square(1, 1), won); // the main diagonal, when won
-        w.make_bot_move();                               // nowhere left for the bot
+        GridmarkTestAccess::bot_replies(w);              // nowhere left for the bot
         QCOMPARE(grid_of(w).count('.'), 0);
     }
 
@@ -256,7 +257,7 @@ private slots:
         QVERIFY(won(w));
         QCOMPARE(w.result_label()->text(), QString("X Wins!"));
         // The cross's reply was already asked for; when it comes it finds the game over.
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         QCOMPARE(grid_of(w), QString("XXX OO. ..."));
         QCOMPARE(w.result_label()->text(), QString("X Wins!"));
     }
@@ -266,7 +267,7 @@ private slots:
         start_game(w, "Medium");
         set_grid(w, "XX. OO. X..");
         QCOMPARE(w.game().turn(), gridmark::NOUGHT);
-        w.make_bot_move();
+        GridmarkTestAccess::bot_replies(w);
         QCOMPARE(grid_of(w), QString("XX. OOO X.."));
         QVERIFY(won(w));
         QCOMPARE(w.result_label()->text(), QString("O Wins!"));
@@ -282,7 +283,7 @@ private slots:
         QTest::mouseClick(w.reset_button(), Qt::LeftButton);
         QCOMPARE(grid_of(w), QString("... ... ..."));
         QCOMPARE(w.game().turn(), gridmark::CROSS);
-        w.make_bot_move(); // the reply of the cross before Restart
+        GridmarkTestAccess::bot_replies(w); // the reply of the cross before Restart
         QCOMPARE(grid_of(w), QString("... ... ..."));
         QCOMPARE(w.game().turn(), gridmark::CROSS);
     }
@@ -296,10 +297,10 @@ private slots:
         QTest::mouseClick(w.reset_button(), Qt::LeftButton);
         press_at(w, centre_of(0, 0));
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
-        w.make_bot_move(); // the timer of the cross before Restart
+        GridmarkTestAccess::bot_replies(w); // the timer of the cross before Restart
         QCOMPARE(grid_of(w), QString("X.. ... ..."));
         QCOMPARE(w.game().turn(), gridmark::NOUGHT);
-        w.make_bot_move(); // the new game's own
+        GridmarkTestAccess::bot_replies(w); // the new game's own
         QCOMPARE(w.game().turn(), gridmark::CROSS);
     }
 
@@ -380,7 +381,7 @@ private slots:
         const QImage image = w.grab().toImage();
         const auto colour_at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
         const QColor winning(176, 38, 255), cross(255, 0, 150), nought(0, 255, 150);
-        const QColor grid(225, 225, 225), background(2, 2, 2);
+        const QColor grid(225, 225, 225), background = common::look::BACKGROUND;
         for (int c = 0; c < 3; ++c) {
             QCOMPARE(colour_at(312 + 200 * c, 200), winning);      // where the two strokes cross
             QCOMPARE(colour_at(212 + 200 * c + 40, 140), winning); // near a stroke's end

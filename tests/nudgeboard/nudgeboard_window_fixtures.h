@@ -8,8 +8,8 @@
 
 #include <QtTest>
 
-// What only a test does to the window: give H and B small tables, and wait for a search the window
-// itself never waits for.
+// What only a test does to the window: give H and B small tables, wait for a search the window
+// itself never waits for, and let the clock's and the playback's timers tick without waiting.
 struct NudgeboardTestAccess {
     static void set_partition(Nudgeboard& w, const nudgeboard::Partition& partition) {
         w.set_partition(partition);
@@ -18,6 +18,8 @@ struct NudgeboardTestAccess {
     static void wait_for_shortest(Nudgeboard& w) { w.wait_for_shortest(); }
     static bool search_running(const Nudgeboard& w) { return w.search_running(); }
     static bool shortest_running(const Nudgeboard& w) { return w.shortest_running(); }
+    static void clock_tick(Nudgeboard& w) { w.update_time(); }
+    static void playback_step(Nudgeboard& w) { w.solution_step(); }
 };
 
 namespace nudgeboard_test {
@@ -45,13 +47,13 @@ inline void click(Nudgeboard& w, QPoint at) {
 inline void clock_ticks(Nudgeboard& w, int count) {
     QVERIFY(w.clock_running());
     for (int tick = 0; tick < count; ++tick)
-        w.update_time();
+        NudgeboardTestAccess::clock_tick(w);
 }
 
 // One tick of Solve's playback, which must be under way, as its timer gives it.
 inline void playback_tick(Nudgeboard& w) {
     QVERIFY(w.playing_back());
-    w.solution_step();
+    NudgeboardTestAccess::playback_step(w);
 }
 
 inline void hover(Nudgeboard& w, QPointF at) {

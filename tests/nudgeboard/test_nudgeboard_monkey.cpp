@@ -91,7 +91,7 @@ QString fault_in(const Nudgeboard& w, const PlaybackStart& playback) {
             .arg(w.solving() ? "" : "not ");
     if (!w.solving() && w.playing_back())
         return QStringLiteral("the playback timer runs with no solution playing");
-    // The overlay stops the clock when it is first painted.
+    // The winning move stops the clock.
     if (w.game().won() && w.clock_running())
         return QStringLiteral("the clock runs on after the win");
     if (!w.game().won() && !w.clock_running())
@@ -177,14 +177,14 @@ private slots:
                 // The 100 ms clock, when it runs.
                 m.last_event = QStringLiteral("clock tick");
                 if (w.clock_running())
-                    w.update_time();
+                    NudgeboardTestAccess::clock_tick(w);
             } else {
                 // The 600 ms playback timer, when it runs.
                 m.last_event = QStringLiteral("playback tick");
                 if (w.playing_back()) {
                     ++playback_steps;
                     playback_ticked = true;
-                    w.solution_step();
+                    NudgeboardTestAccess::playback_step(w);
                 }
             }
             // A search that an event started is waited for before the next one, so a run replays

@@ -154,6 +154,7 @@ private slots:
         clock_ticks(w, 123);
         click(w, centre_of(3, 3));
         QVERIFY(w.game().won());
+        QVERIFY(!w.clock_running()); // stopped by the winning move, before anything is painted
         QCOMPARE(w.game().moves(), 42);
         QVERIFY(w.reset_button()->isHidden());
         QVERIFY(w.solve_button()->isHidden());
@@ -261,6 +262,7 @@ private slots:
             QVERIFY(!w.game().won()); // the win test comes one tick after the last move
             playback_tick(w);
             QVERIFY(w.game().won());
+            QVERIFY(!w.clock_running());
             QVERIFY(!w.solving());
             QVERIFY(!w.playing_back());
             QVERIFY(w.solve_button()->isEnabled());

@@ -2,12 +2,14 @@
 
 #include "common/random.h"
 #include "common/start_menu.h"
-#include "plopline/Plopline.h"
 #include "plopline/menu_config.h"
+#include "plopline_window_fixtures.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using plopline::COLS;
 using plopline::EMPTY;
@@ -114,11 +116,13 @@ QString fault_in(const Plopline& w) {
     if (w.selected_col() < -1 || w.selected_col() >= COLS)
         return QStringLiteral("preview column %1").arg(w.selected_col());
 
-    if (!plopline::MENU.levels.contains(w.menu()->level()))
-        return QStringLiteral("level \"%1\"").arg(w.menu()->level());
-    if (plopline::level_from_name(w.menu()->level().toStdString()) != w.level())
-        return QStringLiteral("playing at level %1 with \"%2\" chosen")
-            .arg(plopline::level_name(w.level()), w.menu()->level());
+    // The level the game plays is one the start menu offers.
+    const auto& offered = w.menu()->config().levels;
+    if (std::none_of(offered.begin(), offered.end(), [&w](const common::MenuLevel& level) {
+            return level.value == static_cast<int>(w.level());
+        }))
+        return QStringLiteral("playing at level %1, which the menu does not offer")
+            .arg(static_cast<int>(w.level()));
     return {};
 }
 
@@ -173,14 +177,14 @@ private slots:
                 m.last_event = QStringLiteral("fall timer");
                 if (w.animating()) {
                     ++fall_steps;
-                    w.animate_piece();
+                    PloplineTestAccess::fall_one_row(w);
                 }
             } else if (roll < 97) {
                 // The oldest reply timer still running, if any.
                 m.last_event = QStringLiteral("reply timer");
                 ++reply_events;
                 const bool falling = w.animating();
-                w.handle_ai_turn();
+                PloplineTestAccess::reply_comes(w);
                 computer_drops += !falling && w.animating();
             } else {
                 // The player waits: every reply on its way comes. Each drop asked for one, and no
@@ -190,7 +194,7 @@ private slots:
                 waited = true;
                 const bool falling = w.animating();
                 for (int n = 0; n <= m.event; ++n)
-                    w.handle_ai_turn();
+                    PloplineTestAccess::reply_comes(w);
                 computer_drops += !falling && w.animating();
             }
             return true;

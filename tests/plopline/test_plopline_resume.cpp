@@ -1,8 +1,8 @@
 // A game left unfinished is kept when the window closes and taken up again with Ctrl+R: the grid,
 // the level, the moves Ctrl+Z takes back, a disc still falling, and the computer's turn.
 #include "plopline_fixtures.h"
+#include "plopline_window_fixtures.h"
 
-#include "plopline/Plopline.h"
 #include "tests/fixtures.h"
 
 #include "common/kept_game.h"
@@ -30,7 +30,7 @@ void start_game(Plopline& w, const QString& level) {
 void drop(Plopline& w, int col) {
     QTest::keyClick(&w, static_cast<Qt::Key>(Qt::Key_1 + col));
     while (w.animating())
-        w.animate_piece();
+        PloplineTestAccess::fall_one_row(w);
 }
 
 } // namespace
@@ -56,9 +56,9 @@ private slots:
             Plopline w;
             start_game(w, "Easy");
             drop(w, 3);
-            w.handle_ai_turn();
+            PloplineTestAccess::reply_comes(w);
             while (w.animating())
-                w.animate_piece();
+                PloplineTestAccess::fall_one_row(w);
             QCOMPARE(w.game().move_count(), 2);
             before_last_drop = w.game().board();
             QTest::keyClick(&w, Qt::Key_5);
@@ -76,9 +76,9 @@ private slots:
         QCOMPARE(w.game().moves().back().col, 4);
         QCOMPARE(w.game().current_player(), YELLOW);
         QVERIFY(!QFile::exists(common::kept_game_path()));
-        w.handle_ai_turn();
+        PloplineTestAccess::reply_comes(w);
         while (w.animating())
-            w.animate_piece();
+            PloplineTestAccess::fall_one_row(w);
         QCOMPARE(w.game().move_count(), 4);
         QCOMPARE(w.game().current_player(), RED);
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);

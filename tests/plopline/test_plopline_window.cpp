@@ -1,6 +1,6 @@
 #include "plopline_fixtures.h"
+#include "plopline_window_fixtures.h"
 
-#include "plopline/Plopline.h"
 #include "plopline/computer.h"
 #include "tests/fixtures.h"
 
@@ -21,19 +21,6 @@
 
 using namespace plopline;
 
-// What only a test does to the window: wait for the hint's searches, which the window itself never
-// does, see whether one is under way, and give the hint a budget of its own.
-struct PloplineTestAccess {
-    // Blocks until every hint search has ended, its answer (if any) waiting in the event queue.
-    static void wait_for_hint_searches(Plopline& window) { window.hint_search_.wait(); }
-    static bool hint_pending(const Plopline& window) { return window.hint_pending_; }
-    // The solver may visit about `nodes` positions, whatever the time they take.
-    static void set_hint_budget(Plopline& window, std::int64_t nodes) {
-        window.hint_budget_ = {};
-        window.hint_budget_.max_nodes = nodes;
-    }
-};
-
 namespace {
 
 using fixtures::press_at;
@@ -51,7 +38,7 @@ int column_x(int col) {
 int land(Plopline& window) {
     int ticks = 0;
     while (window.animating() && ticks < 10) {
-        window.animate_piece();
+        PloplineTestAccess::fall_one_row(window);
         ++ticks;
     }
     return ticks;
@@ -142,7 +129,7 @@ void play_keys(Plopline& window, const QString& line) {
             QTest::keyClick(&window, Qt::Key_H);
             QTRY_VERIFY_WITH_TIMEOUT(!window.hint_label()->text().isEmpty(), 10000);
         } else if (word == QLatin1String("reply")) {
-            window.handle_ai_turn();
+            PloplineTestAccess::reply_comes(window);
         } else {
             const QKeyCombination combination = QKeySequence(word)[0];
             Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
@@ -366,12 +353,12 @@ private slots:
         QCOMPARE(falling_row(*window), -1);
         QCOMPARE(landing_row(*window), target_row);
         for (int tick = 0; tick < target_row; ++tick) {
-            window->animate_piece();
+            PloplineTestAccess::fall_one_row(*window);
             QCOMPARE(falling_row(*window), tick);
             QVERIFY(window->animating());
             QCOMPARE(window->game().board(), before); // not written while it falls
         }
-        window->animate_piece();
+        PloplineTestAccess::fall_one_row(*window);
         QVERIFY(!window->animating());
         QCOMPARE(window->game().board()[target_row][4], RED);
         QCOMPARE(window->game().current_player(), YELLOW);
@@ -388,7 +375,7 @@ private slots:
 
         move_to(*window, column_x(3));
         press_at(*window, QPoint(column_x(3), 300));
-        window->animate_piece();
+        PloplineTestAccess::fall_one_row(*window);
         press_at(*window, QPoint(column_x(5), 300)); // while falling
         QCOMPARE(falling_col(*window), 3);
         move_to(*window, column_x(6));
@@ -464,7 +451,7 @@ private slots:
         auto window = playing(QStringLiteral("Hard"));
         window->start_from(Game(grid("......./......./......./......./......./R......"), YELLOW));
         QVERIFY(!window->animating());
-        window->handle_ai_turn();
+        PloplineTestAccess::reply_comes(*window);
         QCOMPARE(falling_col(*window), 3);
         land(*window);
         QCOMPARE(window->game().board(), grid("......./......./......./......./......./R..Y..."));
@@ -599,7 +586,7 @@ private slots:
         press_at(*window, QPoint(column_x(1), 300));
         land(*window);
         press_at(*window, QPoint(column_x(1), 300)); // yellow's disc, falling to row 4
-        window->animate_piece();
+        PloplineTestAccess::fall_one_row(*window);
         QTest::mouseClick(by_menu ? window->menu()->menu_button() : window->restart_button(), Qt::LeftButton);
         QVERIFY(!window->animating());
         QCOMPARE(window->game().board(), Board());
@@ -668,13 +655,13 @@ private slots:
         QCOMPARE(pixel_at(*window, above_grid_centre(col)), colour);
         QCOMPARE(pixel_at(*window, preview_top(col)), BACKGROUND);
         for (int row = 0; row < 3; ++row) {
-            window->animate_piece();
+            PloplineTestAccess::fall_one_row(*window);
             QCOMPARE(pixel_at(*window, cell_centre(row, col)), colour);
             if (row > 0)
                 QCOMPARE(pixel_at(*window, cell_centre(row - 1, col)), HOLE); // it left the row above
             QCOMPARE(window->game().current_player(), player);                // still the mover's turn
         }
-        window->animate_piece(); // lands in row 3
+        PloplineTestAccess::fall_one_row(*window); // lands in row 3
         QVERIFY(!window->animating());
         QCOMPARE(pixel_at(*window, cell_centre(3, col)), colour);
         QCOMPARE(pixel_at(*window, cell_centre(2, col)), HOLE);
@@ -708,7 +695,7 @@ private slots:
         press_at(*window, QPoint(column_x(3), 300));
         land(*window);
         QCOMPARE(window->selected_col(), -1); // no preview right after a landing
-        window->handle_ai_turn();
+        PloplineTestAccess::reply_comes(*window);
         QVERIFY(!window->animating()); // nobody answers in two-person play
         move_to(*window, column_x(5));
         QCOMPARE(window->selected_col(), 5);
@@ -731,7 +718,7 @@ private slots:
         press_at(*window, QPoint(column_x(2), 300));
         QVERIFY(!window->animating());
 
-        window->handle_ai_turn();
+        PloplineTestAccess::reply_comes(*window);
         QVERIFY(window->animating());
         QCOMPARE(falling_col(*window), 4); // Medium wins before it blocks
         QCOMPARE(window->selected_col(), 4);
@@ -741,7 +728,7 @@ private slots:
 
         // The computer's own timer finds nothing to do.
         const Board after = window->game().board();
-        window->handle_ai_turn();
+        PloplineTestAccess::reply_comes(*window);
         QCOMPARE(window->game().board(), after);
         QVERIFY(!window->animating());
     }
@@ -754,7 +741,6 @@ private slots:
         QTest::newRow("Master") << "Master" << 3;
         QTest::newRow("Medium") << "Medium" << -2; // random, any column
         QTest::newRow("Easy") << "Easy" << -2;
-        QTest::newRow("unknown level") << "Expert" << -1;
     }
     void each_level_dispatches_to_its_strategy() {
         QFETCH(QString, level);
@@ -762,7 +748,7 @@ private slots:
         auto window = playing(level);
         press_at(*window, QPoint(column_x(0), 300));
         land(*window);
-        window->handle_ai_turn();
+        PloplineTestAccess::reply_comes(*window);
         QCOMPARE(window->animating(), column != -1);
         if (column >= 0)
             QCOMPARE(falling_col(*window), column);
@@ -774,7 +760,7 @@ private slots:
         press_at(*window, QPoint(column_x(3), 300));
         land(*window);
         QCOMPARE(window->game().outcome(), Outcome::RedWins);
-        window->handle_ai_turn();
+        PloplineTestAccess::reply_comes(*window);
         QVERIFY(!window->animating());
         QCOMPARE(window->game().board().get_move_count(), 7);
     }
@@ -784,8 +770,8 @@ private slots:
     void late_landing_still_gets_its_reply() {
         auto window = playing(QStringLiteral("Hard"));
         press_at(*window, QPoint(column_x(6), 300));
-        window->animate_piece();
-        window->handle_ai_turn();
+        PloplineTestAccess::fall_one_row(*window);
+        PloplineTestAccess::reply_comes(*window);
         QCOMPARE(window->game().current_player(), RED);
         QCOMPARE(falling_col(*window), 6); // still the person's disc
         land(*window);
@@ -803,14 +789,14 @@ private slots:
         auto window = playing(QStringLiteral("Hard"));
         press_at(*window, QPoint(column_x(6), 300));
         land(*window);
-        window->handle_ai_turn(); // the person's drop's reply
-        land(*window);            // the computer's disc
+        PloplineTestAccess::reply_comes(*window); // the person's drop's reply
+        land(*window);                            // the computer's disc
         press_at(*window, QPoint(column_x(6), 300));
-        window->handle_ai_turn(); // the computer's own drop's reply, during the person's fall
+        PloplineTestAccess::reply_comes(*window); // the computer's own drop's reply, during the person's fall
         land(*window);
         QVERIFY(!window->animating());
         QCOMPARE(window->game().current_player(), YELLOW);
-        window->handle_ai_turn();
+        PloplineTestAccess::reply_comes(*window);
         QVERIFY(window->animating());
         QCOMPARE(window->game().current_player(), YELLOW);
     }
@@ -1109,7 +1095,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(window->hint_col(), -1);
         QCOMPARE(window->hint_label()->text(), QString());
-        QVERIFY(!PloplineTestAccess::hint_pending(*window));
+        QVERIFY(window->hint_label()->isHidden());
         play_keys(*window, "hint");
         QCOMPARE(window->hint_col(), 4);
         QCOMPARE(window->hint_label()->text(), QStringLiteral("Yellow wins in 1"));
@@ -1133,8 +1119,12 @@ private slots:
         if (level == QLatin1String("Hard"))
             window->start_from(Game());
         play_keys(*window, line);
+        // An H taken would show its answer once its search ended; no timer runs meanwhile, so that
+        // neither a landing nor a reply could hide it.
+        PloplineTestAccess::wait_for_hint_searches(*window);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(window->hint_col(), -1);
-        QVERIFY(!PloplineTestAccess::hint_pending(*window));
+        QVERIFY(window->hint_label()->isHidden());
     }
 
     void hint_clears_on_undo_and_restart() {

@@ -1,5 +1,6 @@
 // The score file is shared with other programs and with players' editors: whatever stands in it,
 // reading must neither crash nor hang, and every good line must still count.
+#include "common/outside_text.h"
 #include "common/random.h"
 #include "common/scores.h"
 
@@ -10,6 +11,8 @@
 
 #include <fstream>
 #include <string>
+
+#include <sys/stat.h>
 
 using common::RecordKind;
 
@@ -86,6 +89,7 @@ private slots:
         QTest::newRow("a line of one megabyte") << 1;
         QTest::newRow("numbers beyond 64 bits") << 2;
         QTest::newRow("NUL bytes inside lines") << 3;
+        QTest::newRow("a record longer than a reader holds") << 4;
     }
     void good_lines_count_among_hostile_bytes() {
         QFETCH(int, case_id);
@@ -115,6 +119,11 @@ private slots:
                 content += std::string("\0\0\0\n", 4);
             }
             break;
+        case 4:
+            for (int i = 0; i < 50; ++i)
+                content += good_snake_line(i);
+            content += "60," + std::string(common::LARGEST_TEXT, ' ') + "2026-12-15 -- 10:00:00\n";
+            break;
         }
         write_file(content);
         const auto records = common::load_scores(RecordKind::Snake);
@@ -137,6 +146,21 @@ private slots:
         QCOMPARE(records.size(), std::size_t(2));
         QCOMPARE(records[0].score, 9);
         QCOMPARE(records[1].moves, 3);
+    }
+
+    // Neither is waited on nor read without end: there are no records in them.
+    void a_fifo_or_device_holds_no_records_data() {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("fifo nobody writes") << "fifo";
+        QTest::newRow("endless device") << "device";
+    }
+    void a_fifo_or_device_holds_no_records() {
+        QFETCH(QString, state);
+        if (state == "fifo")
+            QCOMPARE(::mkfifo(common::SCORE_FILE, 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), common::SCORE_FILE));
+        QVERIFY(common::load_scores(RecordKind::Snake).empty());
     }
 
     void an_unreadable_file_or_unwritable_place_is_silent() {

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using snake::Cell;
@@ -77,6 +78,27 @@ private slots:
         // The next apple is on the field again, somewhere the snake is not.
         QCOMPARE(field->childCount(), 2);
         QVERIFY(field->child(1)->text(QAccessible::Name).contains(QLatin1String("apple, row ")));
+    }
+
+    // A screen reader's review meets no blank: every plain area or scroll bar on show has a name.
+    void no_nameless_area() {
+        auto game = game_with_apple(std::nullopt);
+        QStringList blanks;
+        const std::function<void(QAccessibleInterface*, const QString&)> walk =
+            [&](QAccessibleInterface* node, const QString& path) {
+                for (int i = 0; i < node->childCount(); ++i) {
+                    QAccessibleInterface* child = node->child(i);
+                    if (child == nullptr || child->state().invisible)
+                        continue;
+                    const QString where = path + QLatin1Char('/') + child->text(QAccessible::Name);
+                    if ((child->role() == QAccessible::Client || child->role() == QAccessible::ScrollBar) &&
+                        child->text(QAccessible::Name).isEmpty())
+                        blanks << where;
+                    walk(child, where);
+                }
+            };
+        walk(QAccessible::queryAccessibleInterface(game.get()), game->windowTitle());
+        QVERIFY2(blanks.isEmpty(), qPrintable(blanks.join(", ")));
     }
 
     // With no apple on the field only the head is there to read.

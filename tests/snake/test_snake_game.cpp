@@ -1,5 +1,5 @@
-#include "snake/SnakeGame.h"
 #include "snake/apple.h"
+#include "snake_window_fixtures.h"
 #include "tests/fixtures.h"
 
 #include "common/game_keys.h"
@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(game->scene()->sceneRect(), QRectF(0, 0, 1024, 768));
         // The whole board is visible, one scene pixel to one window pixel.
         QCOMPARE(game->viewport()->geometry(), QRect(0, 0, 1024, 768));
-        QCOMPARE(game->mapFromScene(QPointF(960, 704)), QPoint(960, 704));
-        QCOMPARE(game->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(game->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(SnakeGameTestAccess::view(*game).mapFromScene(QPointF(960, 704)), QPoint(960, 704));
+        QCOMPARE(SnakeGameTestAccess::view(*game).horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(SnakeGameTestAccess::view(*game).verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(game->backgroundBrush().color(), QColor("#010101"));
         QCOMPARE(game->focusPolicy(), Qt::StrongFocus);
 
@@ -131,8 +131,8 @@ private slots:
         QCOMPARE(game->score_label()->pos(), QPoint(10, 10));
         QCOMPARE(game->score_label()->width(), 200);
         QVERIFY(game->score_label()->isVisible());
-        QVERIFY(game->running());
-        QCOMPARE(game->tick_interval(), 210);
+        QVERIFY(SnakeGameTestAccess::running(*game));
+        QCOMPARE(SnakeGameTestAccess::tick_interval(*game), 210);
         QVERIFY(game->overlay_items().empty());
     }
 
@@ -186,8 +186,8 @@ private slots:
         QCOMPARE(game->score_label()->text(), label);
         QCOMPARE(game->snake().size(), length);
         QCOMPARE(game->snake().first()->rect(), cell_rect(at(4, 0)));
-        QVERIFY(game->running());
-        QCOMPARE(game->tick_interval(), 204);
+        QVERIFY(SnakeGameTestAccess::running(*game));
+        QCOMPARE(SnakeGameTestAccess::tick_interval(*game), 204);
         // Exactly one apple item, the new one, and the scene holds nothing but it and the snake.
         int apples = 0;
         for (QGraphicsItem* item : game->scene()->items())
@@ -230,7 +230,7 @@ private slots:
         game->game_loop();
         QCOMPARE(game->snake().first()->rect(), cell_rect(at(3, 1)));
         QVERIFY(game->overlay_items().empty());
-        QVERIFY(game->running());
+        QVERIFY(SnakeGameTestAccess::running(*game));
     }
 
     // A turn key turns whatever modifier is held with it; a key the game does not use moves
@@ -257,8 +257,8 @@ private slots:
         QTest::keyClick(game.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         game->game_loop();
         QCOMPARE(game->snake().first()->rect(), cell_rect(head));
-        QCOMPARE(game->mapToScene(QPoint(0, 0)), QPointF(0, 0));
-        QCOMPARE(game->mapToScene(QPoint(1023, 767)), QPointF(1023, 767));
+        QCOMPARE(SnakeGameTestAccess::view(*game).mapToScene(QPoint(0, 0)), QPointF(0, 0));
+        QCOMPARE(SnakeGameTestAccess::view(*game).mapToScene(QPoint(1023, 767)), QPointF(1023, 767));
     }
 
     // The player's language reaches every text of the window; without a catalogue, English as written.
@@ -319,7 +319,7 @@ private slots:
         // The colliding tick adds and removes nothing.
         const QList<QGraphicsRectItem*> snake_at_collision = game->snake();
         game->game_loop();
-        QVERIFY(!game->running());
+        QVERIFY(!SnakeGameTestAccess::running(*game));
         QCOMPARE(game->overlay_items().size(), std::size_t(5));
         QCOMPARE(game->snake(), snake_at_collision);
         for (QGraphicsRectItem* segment : snake_at_collision)
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(listed.size(), 1);
         QVERIFY(listed[0].startsWith("1. 50 -- "));
         QCOMPARE(game->overlay_items().size(), std::size_t(5));
-        QVERIFY(!game->running());
+        QVERIFY(!SnakeGameTestAccess::running(*game));
     }
 
     // Play Again: a fresh game at 200 ms heading right, nothing of the overlay left, and a turn
@@ -446,8 +446,8 @@ private slots:
         QVERIFY(game->overlay_items().empty());
         QVERIFY(game->findChildren<QPushButton*>().isEmpty());
         QCOMPARE(game->score_label()->text(), QString("Score: 0"));
-        QVERIFY(game->running());
-        QCOMPARE(game->tick_interval(), 200);
+        QVERIFY(SnakeGameTestAccess::running(*game));
+        QCOMPARE(SnakeGameTestAccess::tick_interval(*game), 200);
         QCOMPARE(game->game().delay(), 200);
         QCOMPARE(game->game().score(), 0);
         QCOMPARE(game->game().direction(), snake::Direction::Right);
@@ -513,7 +513,7 @@ private slots:
         place_apple(at(15, 11), snake::AppleKind::Green);
 
         QTest::keyClick(game.get(), Qt::Key(pause_key));
-        QVERIFY(!game->running());
+        QVERIFY(!SnakeGameTestAccess::running(*game));
         QVERIFY(game->pause_label()->isVisible());
         QCOMPARE(game->pause_label()->text(), QString("Paused — press P to continue"));
         QCOMPARE(game->pause_label()->geometry(), QRect(0, 324, 1024, 120)); // across the middle
@@ -528,8 +528,8 @@ private slots:
 
         QTest::keyClick(game.get(), Qt::Key(resume_key));
         QVERIFY(game->pause_label()->isHidden());
-        QVERIFY(game->running());
-        QCOMPARE(game->tick_interval(), 204);
+        QVERIFY(SnakeGameTestAccess::running(*game));
+        QCOMPARE(SnakeGameTestAccess::tick_interval(*game), 204);
         game->game_loop();
         QCOMPARE(game->snake().first()->rect(), cell_rect(at(5, 0)));
         QVERIFY(!QFile::exists("scores.txt"));
@@ -561,7 +561,7 @@ private slots:
             QApplication::sendEvent(game.get(), &repeat);
         }
         QCOMPARE(game->pause_label()->isVisible(), paused);
-        QCOMPARE(game->running(), !paused);
+        QCOMPARE(SnakeGameTestAccess::running(*game), !paused);
     }
 
     // Only the bare keys pause, and only a running game: on the game-over screen they do nothing.
@@ -583,7 +583,7 @@ private slots:
             crash_into_the_wall();
         QTest::keyClick(game.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(game->pause_label()->isHidden());
-        QCOMPARE(game->running(), !over);
+        QCOMPARE(SnakeGameTestAccess::running(*game), !over);
         QCOMPARE(game->overlay_items().size(), std::size_t(over ? 5 : 0));
     }
 
@@ -597,15 +597,15 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTRY_VERIFY(game->pause_label()->isVisible());
-        QVERIFY(!game->running());
+        QVERIFY(!SnakeGameTestAccess::running(*game));
 
         game->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game.get()));
         QVERIFY(game->pause_label()->isVisible());
-        QVERIFY(!game->running());
+        QVERIFY(!SnakeGameTestAccess::running(*game));
         QTest::keyClick(game->windowHandle(), Qt::Key_P);
         QVERIFY(game->pause_label()->isHidden());
-        QVERIFY(game->running());
+        QVERIFY(SnakeGameTestAccess::running(*game));
     }
 
     // F1 lists the keys over the field and pauses; Escape closes the list first, then goes on.
@@ -613,7 +613,7 @@ private slots:
         QTest::keyClick(game.get(), Qt::Key_F1);
         QWidget* help = game->keys()->help_overlay();
         QVERIFY(help->isVisible());
-        QVERIFY(!game->running());
+        QVERIFY(!SnakeGameTestAccess::running(*game));
         // The list lies above the pause caption, which waits below it.
         QVERIFY(game->pause_label()->isVisible());
         QWidget* on_top = game->childAt(game->pause_label()->geometry().center());
@@ -629,10 +629,10 @@ private slots:
         QTest::keyClick(game.get(), Qt::Key_Escape);
         QVERIFY(help->isHidden());
         QVERIFY(game->pause_label()->isVisible());
-        QVERIFY(!game->running());
+        QVERIFY(!SnakeGameTestAccess::running(*game));
         QTest::keyClick(game.get(), Qt::Key_Escape);
         QVERIFY(game->pause_label()->isHidden());
-        QVERIFY(game->running());
+        QVERIFY(SnakeGameTestAccess::running(*game));
     }
 
     // Ctrl+N is Play Again, so it starts a new game only from the game-over screen.
@@ -652,19 +652,19 @@ private slots:
         QTest::keyClick(game.get(), Qt::Key_N, Qt::ControlModifier);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(game->overlay_items().empty());
-        QVERIFY(game->running());
+        QVERIFY(SnakeGameTestAccess::running(*game));
         if (!over) {
             QCOMPARE(segment_rects(), before);
-            QCOMPARE(game->tick_interval(), 210);
+            QCOMPARE(SnakeGameTestAccess::tick_interval(*game), 210);
             return;
         }
         QCOMPARE(segment_rects(),
                  (QList<QRectF>{QRectF(192, 0, 64, 64), QRectF(128, 0, 64, 64), QRectF(64, 0, 64, 64)}));
-        QCOMPARE(game->tick_interval(), 200);
+        QCOMPARE(SnakeGameTestAccess::tick_interval(*game), 200);
         QVERIFY(game->findChildren<QPushButton*>().isEmpty());
         // The new game's buttons are gone, so Ctrl+N means nothing again until the next game over.
         QTest::keyClick(game.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(game->tick_interval(), 200);
+        QCOMPARE(SnakeGameTestAccess::tick_interval(*game), 200);
     }
 
     // On the game-over screen Return, Enter and Space play again as Play Again does, and Escape
@@ -693,7 +693,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(played_again.size(), outcome == "new game" ? 1 : 0);
         QCOMPARE(exited.size(), outcome == "closed" ? 1 : 0);
-        QCOMPARE(game->running(), outcome == "new game");
+        QCOMPARE(SnakeGameTestAccess::running(*game), outcome == "new game");
         QCOMPARE(game->overlay_items().empty(), outcome == "new game");
         QCOMPARE(game->isVisible(), outcome != "closed");
     }
@@ -703,7 +703,7 @@ private slots:
         const QList<QRectF> before = segment_rects();
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
             QTest::keyClick(game.get(), key);
-        QVERIFY(game->running());
+        QVERIFY(SnakeGameTestAccess::running(*game));
         QVERIFY(game->isVisible());
         QCOMPARE(segment_rects(), before);
     }
@@ -728,8 +728,8 @@ private slots:
         game->start_from(board);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY(game->running());
-        QCOMPARE(game->tick_interval(), 150);
+        QVERIFY(SnakeGameTestAccess::running(*game));
+        QCOMPARE(SnakeGameTestAccess::tick_interval(*game), 150);
         QVERIFY(game->pause_label()->isHidden());
         QVERIFY(game->overlay_items().empty());
         QVERIFY(game->findChildren<QPushButton*>().isEmpty());

@@ -1,7 +1,7 @@
 #include "common/game_keys.h"
 #include "common/random.h"
 #include "common/scores.h"
-#include "snake/SnakeGame.h"
+#include "snake_window_fixtures.h"
 #include "tests/fixtures.h"
 
 #include <QGraphicsTextItem>
@@ -48,11 +48,12 @@ private slots:
         const auto* title =
             dynamic_cast<QGraphicsTextItem*>(std::get<QGraphicsItem*>(game.overlay_items()[1]));
         QVERIFY(title);
-        if (!game.sceneRect().contains(title->sceneBoundingRect()))
+        if (!game.scene()->sceneRect().contains(title->sceneBoundingRect()))
             flaws << QStringLiteral("game over: \"%1\" reaches past the window's edge")
                          .arg(title->toPlainText());
         // The title reaches the player in its white, where the window paints it.
-        const QRect title_place = game.mapFromScene(title->sceneBoundingRect())
+        const QRect title_place = SnakeGameTestAccess::view(game)
+                                      .mapFromScene(title->sceneBoundingRect())
                                       .boundingRect()
                                       .translated(game.viewport()->mapTo(&game, QPoint(0, 0)));
         const int white = fixtures::pixels_of_colour(game.grab().toImage(), title_place, Qt::white);

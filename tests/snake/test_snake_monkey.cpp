@@ -2,8 +2,8 @@
 
 #include "common/random.h"
 #include "common/scores.h"
-#include "snake/SnakeGame.h"
 #include "snake/apple.h"
+#include "snake_window_fixtures.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -130,21 +130,23 @@ class TestMonkeySnake : public QObject {
             return QStringLiteral("%1 overlay entries").arg(g.overlay_items().size());
 
         // A pause holds only a running game, and shows as long as it lasts.
-        if (g.paused() && over)
+        const bool paused = SnakeGameTestAccess::paused(g);
+        const bool running = SnakeGameTestAccess::running(g);
+        if (paused && over)
             return QStringLiteral("paused on the game-over screen");
-        if (g.pause_label()->isVisible() != g.paused())
+        if (g.pause_label()->isVisible() != paused)
             return QStringLiteral("the pause caption %1 while the game is %2")
-                .arg(g.paused() ? "hidden" : "shown")
-                .arg(g.paused() ? "paused" : "not paused");
-        if (g.running() != (!over && !g.paused()))
+                .arg(paused ? "hidden" : "shown")
+                .arg(paused ? "paused" : "not paused");
+        if (running != (!over && !paused))
             return QStringLiteral("the timer %1 while the game %2")
-                .arg(g.running() ? "runs" : "stands")
-                .arg(over         ? "is over"
-                     : g.paused() ? "is paused"
-                                  : "runs");
-        if (g.running() && g.tick_interval() != g.game().delay())
+                .arg(running ? "runs" : "stands")
+                .arg(over     ? "is over"
+                     : paused ? "is paused"
+                              : "runs");
+        if (running && SnakeGameTestAccess::tick_interval(g) != g.game().delay())
             return QStringLiteral("timer interval %1 for a delay of %2")
-                .arg(g.tick_interval())
+                .arg(SnakeGameTestAccess::tick_interval(g))
                 .arg(g.game().delay());
         if (g.game().delay() < snake::MIN_DELAY || g.game().delay() > snake::START_DELAY)
             return QStringLiteral("delay %1").arg(g.game().delay());
@@ -175,7 +177,7 @@ private slots:
         const auto step = [&] {
             was_over = !g.overlay_items().empty();
             // A player who paused comes back after a while.
-            if (g.paused() && m.chance(20)) {
+            if (g.pause_label()->isVisible() && m.chance(20)) {
                 m.key(g, m.chance(50) ? Qt::Key_P : Qt::Key_Escape);
                 m.last_event += QStringLiteral(" (back from a pause)");
                 return true;
@@ -192,7 +194,7 @@ private slots:
                     m.key(g, steering_key(g.game()));
                 m.last_event = careful && !was_over ? m.last_event + QStringLiteral(" (steering), tick")
                                                     : QStringLiteral("tick");
-                if (g.running()) {
+                if (SnakeGameTestAccess::running(g)) {
                     ++ticks;
                     g.game_loop();
                 }
