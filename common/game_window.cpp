@@ -44,8 +44,10 @@ void GameWindow::set_up_keys(const QString& help_title, std::vector<KeyHelp> gam
 
 QAccessibleInterface* GameWindow::accessible_window(const QString&, QObject* object) {
     auto* window = qobject_cast<GameWindow*>(object);
-    // A window that paints its board has the board's node, and the window's role, already.
-    if (window == nullptr || window->board_painter_ == window || !window->isWindow())
+    // A window that paints its board has the board's node, and the window's role, already; one
+    // whose board is not there yet is left to Qt until it is.
+    if (window == nullptr || window->board_painter_ == nullptr || window->board_painter_ == window ||
+        !window->isWindow())
         return nullptr;
     return new QAccessibleWidget(window, QAccessible::Window);
 }
@@ -70,6 +72,12 @@ void GameWindow::expose_board(const QString& name, BoardCells cells, QWidget* pa
     if (!cells.covered)
         cells.covered = [this] { return under_start_menu(); };
     common::expose_board(board_painter_, name, std::move(cells));
+    if (board_painter_ != this) {
+        // A listener that looked at the window before holds Qt's plain interface of it: that one
+        // goes, so that the next look finds a window.
+        if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(this))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
 }
 
 void GameWindow::announce(const QString& text) {

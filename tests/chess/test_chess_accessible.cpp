@@ -39,6 +39,16 @@ class TestChessAccessible : public QObject {
 private slots:
     void cleanup() { shown.reset(); }
 
+    // A window to a screen reader, as every game's is, though a child paints its board.
+    void the_window_is_a_window() {
+        shown = exposed_window(scratch.filePath("no-engine"));
+        QVERIFY(shown);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(shown.get());
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Chess"));
+    }
+
     void squares_read_as_painted() {
         shown = exposed_window(scratch.filePath("no-engine"));
         QVERIFY(shown);
