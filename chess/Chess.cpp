@@ -99,9 +99,7 @@ ChessMainWindow::ChessMainWindow(QWidget* parent, const QString& engine_program)
                  {tr("Ctrl+E"), tr("the computer plays the side to move; again: it stops")},
                  {tr("Ctrl+1 to Ctrl+5"), tr("the computer's strength, weakest to full")},
                  {QStringLiteral("H"), tr("the engine's best move here, with its evaluation")}},
-                tr("new game"));
-    keys()->set_new_game_button(control_panel_->new_game_btn());
-    keys()->set_undo([this] { undo_move(); });
+                tr("new game"), control_panel_->new_game_btn(), [this] { undo_move(); });
     set_keeping(
         {[this] { return kept_game_text(); },
          common::taking_up(

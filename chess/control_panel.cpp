@@ -1,6 +1,7 @@
 #include "chess/control_panel.h"
 
 #include "common/game_button.h"
+#include "common/look.h"
 
 #include <QHBoxLayout>
 
@@ -9,12 +10,11 @@ namespace chess {
 namespace {
 constexpr int BUTTON_WIDTH = 180;
 constexpr int BUTTON_HEIGHT = 40;
-const char* const BUTTON_STYLE = "font-size: 14px;";
 
 QPushButton* make_button(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setFixedSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    common::style_game_button(button, BUTTON_STYLE);
+    common::style_game_button(button, common::look::chess::BUTTON_STYLE);
     return button;
 }
 } // namespace

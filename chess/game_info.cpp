@@ -14,63 +14,12 @@
 namespace chess {
 
 namespace {
+namespace look = common::look::chess;
+
 constexpr int SCROLL_AREA_HEIGHT = 550;
 // What the list gives up while the move box is open: below the list there is room for the box and
 // two lines of a refusal, and a refusal in a wordy language needs more.
 constexpr int MOVE_BOX_ROOM = 80;
-
-const char* const STATUS_STYLE = "color: black;"
-                                 "background-color: #e0e0e0;"
-                                 "border: 1px solid #aaaaaa;"
-                                 "border-radius: 4px;"
-                                 "padding: 8px;"
-                                 "margin-bottom: 10px;"
-                                 "font-size: 16px;";
-
-// Under the status, quieter than it: who the computer is and how hard it plays.
-const char* const COMPUTER_STYLE = "color: #333333;"
-                                   "font-size: 14px;"
-                                   "padding: 0px 8px 8px 8px;";
-
-const char* const HISTORY_HEADING_STYLE = "padding: 8px;"
-                                          "background-color: #555555;"
-                                          "color: white;"
-                                          "border: 1px solid #222222;"
-                                          "border-bottom: none;"
-                                          "border-top-left-radius: 6px;"
-                                          "border-top-right-radius: 6px;"
-                                          "font-size: 16px;";
-
-// The page areas are left without a background so the dark list shows through around the handle.
-const char* const SCROLL_AREA_STYLE = "QScrollArea {"
-                                      "  background-color: #333333;"
-                                      "  border-left: 1px solid #222222;"
-                                      "  border-right: 1px solid #222222;"
-                                      "  border-top: none;"
-                                      "  border-bottom: none;"
-                                      "}"
-                                      "QScrollBar:vertical {"
-                                      "  background: #2a2a2a;"
-                                      "  width: 14px;"
-                                      "  margin: 0px;"
-                                      "}"
-                                      "QScrollBar::handle:vertical {"
-                                      "  background: #666666;"
-                                      "  min-height: 20px;"
-                                      "  border-radius: 4px;"
-                                      "  margin: 2px;"
-                                      "  width: 10px;"
-                                      "}"
-                                      "QScrollBar::handle:vertical:hover {"
-                                      "  background: #888888;"
-                                      "}"
-                                      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {"
-                                      "  height: 0px;"
-                                      "}"
-                                      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {"
-                                      "  background: none;"
-                                      "}";
-
 } // namespace
 
 ChessGameInfo::ChessGameInfo(QWidget* parent)
@@ -80,20 +29,20 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
       move_box_(new ChessMoveBox(this)) {
     QFont status_font = status_label_->font();
     status_font.setBold(true);
-    status_font.setPointSize(12);
+    status_font.setPointSize(look::STATUS_POINT_SIZE);
     status_label_->setFont(status_font);
     status_label_->setAlignment(Qt::AlignCenter);
     // A long status wraps inside the panel rather than widen it.
     status_label_->setWordWrap(true);
-    status_label_->setStyleSheet(STATUS_STYLE);
+    status_label_->setStyleSheet(look::STATUS_STYLE);
 
     computer_label_->setAlignment(Qt::AlignCenter);
     computer_label_->setWordWrap(true);
-    computer_label_->setStyleSheet(COMPUTER_STYLE);
+    computer_label_->setStyleSheet(look::COMPUTER_STYLE);
     computer_label_->hide();
 
-    history_label_->setFont(QFont(common::look::ARIAL, 14, QFont::Bold));
-    history_label_->setStyleSheet(HISTORY_HEADING_STYLE);
+    history_label_->setFont(QFont(common::look::ARIAL, look::HISTORY_HEADING_POINT_SIZE, QFont::Bold));
+    history_label_->setStyleSheet(look::HISTORY_HEADING_STYLE);
 
     auto* container = new QWidget;
     auto* container_layout = new QVBoxLayout(container);
@@ -118,7 +67,7 @@ ChessGameInfo::ChessGameInfo(QWidget* parent)
 
     scroll_area_->setWidgetResizable(true);
     scroll_area_->setFixedHeight(SCROLL_AREA_HEIGHT);
-    scroll_area_->setStyleSheet(SCROLL_AREA_STYLE);
+    scroll_area_->setStyleSheet(look::MOVE_LIST_SCROLL_STYLE);
     scroll_area_->setWidget(container);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "chess/gui_board.h"
 
+#include "common/look.h"
+
 #include <QByteArray>
 #include <QMouseEvent>
 #include <algorithm>
@@ -10,10 +12,11 @@
 namespace chess {
 
 namespace {
+namespace look = common::look::chess;
+
 constexpr int BOARD_PIXELS = 670;
 // The picture's nominal size; the widget scales it to BOARD_PIXELS.
 constexpr int PICTURE_SIZE = 400;
-const char* const SELECTION_COLOR = "#ffcc00";
 } // namespace
 
 ChessGuiBoard::ChessGuiBoard(GameSession& session, QWidget* parent) : QSvgWidget(parent), session_(&session) {
@@ -28,10 +31,11 @@ SvgOptions ChessGuiBoard::board_options() const {
     if (const std::optional<Move> last = shown_position().last_move())
         options.arrows.push_back(Arrow{last->from, last->to});
     if (const std::optional<Hint>& hint = session_->hint())
-        options.arrows.push_back(Arrow{hint->move.from, hint->move.to, std::string(HINT_ARROW_COLOR)});
+        options.arrows.push_back(Arrow{hint->move.from, hint->move.to, std::string(look::HINT_ARROW)});
     // An arrow that starts and ends on one square frames the selected piece.
     if (selected_square_)
-        options.arrows.push_back(Arrow{*selected_square_, *selected_square_, SELECTION_COLOR});
+        options.arrows.push_back(
+            Arrow{*selected_square_, *selected_square_, std::string(look::SELECTED_PIECE)});
     for (const Move& move : collected_moves_)
         options.marked.insert(move.to);
     options.size = PICTURE_SIZE;

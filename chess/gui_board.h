@@ -10,14 +10,10 @@
 #include <QRect>
 #include <QSvgWidget>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace chess {
-
-// The colour of the hint's arrow, apart from the last move's green and the selection's yellow.
-inline constexpr std::string_view HINT_ARROW_COLOR = "#3a6fd8";
 
 // The clickable board: shows a game session's position as the rules library draws it and chooses
 // moves by two clicks, one on a piece of the side to move and one on a square it may go to. It

@@ -1,5 +1,7 @@
 #include "chess/move_box.h"
 
+#include "common/look.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,33 +11,26 @@
 namespace chess {
 
 namespace {
+namespace look = common::look::chess;
+
 // The longest move, "exd8=Q#", with room for spaces and a slip of the finger.
 constexpr int MAX_TYPED = 16;
-
-const char* const PROMPT_STYLE = "font-size: 16px; font-weight: bold;";
-const char* const LINE_STYLE = "font-size: 18px;"
-                               "padding: 4px;"
-                               "background-color: #ffffff;"
-                               "color: #000000;"
-                               "border: 1px solid #222222;"
-                               "border-radius: 4px;";
-const char* const REPLY_STYLE = "color: #a00000; font-size: 14px;";
 } // namespace
 
 ChessMoveBox::ChessMoveBox(QWidget* parent)
     : QWidget(parent), line_(new QLineEdit(this)), reply_(new QLabel(this)) {
     auto* prompt = new QLabel(tr("Move:"), this);
-    prompt->setStyleSheet(PROMPT_STYLE);
+    prompt->setStyleSheet(look::MOVE_BOX_PROMPT_STYLE);
     prompt->setBuddy(line_);
 
     line_->setMaxLength(MAX_TYPED);
-    line_->setStyleSheet(LINE_STYLE);
+    line_->setStyleSheet(look::MOVE_BOX_LINE_STYLE);
     line_->setPlaceholderText(tr("Nf3 or g1f3"));
     line_->setAccessibleName(tr("Move"));
     line_->setAccessibleDescription(tr("Type a move, such as Nf3, exd5, O-O, e8=N or g1f3. Return plays it, "
                                        "Escape clears it, and Escape again closes the box."));
 
-    reply_->setStyleSheet(REPLY_STYLE);
+    reply_->setStyleSheet(look::MOVE_BOX_REFUSAL_STYLE);
     reply_->setWordWrap(true);
     reply_->hide();
 

@@ -10,24 +10,19 @@
 namespace chess {
 
 namespace {
-const QColor BACKGROUND(0x33, 0x33, 0x33);
-const QColor TEXT(0xff, 0xff, 0xff);
-// The move shown while the game is browsed, marked as the selection on the board is.
-const QColor MARK_BACKGROUND(0xff, 0xcc, 0x00);
-const QColor MARK_TEXT(0x00, 0x00, 0x00);
+namespace look = common::look::chess;
+
 // Where the list's text has always stood, to the pixel, since it was first drawn as a label's rich
 // text: its padding and the text's own margin.
 constexpr int PADDING_X = 17;
 constexpr int PADDING_Y = 9;
-constexpr int FONT_PIXELS = 18;
 } // namespace
 
 ChessMoveHistory::ChessMoveHistory(QWidget* parent) : QWidget(parent) {
-    // Consolas where it exists; elsewhere whatever fixed-width family the system offers.
     QFont list_font = font();
-    list_font.setFamilies({common::look::CONSOLAS, QStringLiteral("monospace")});
+    list_font.setFamilies(look::MOVE_LIST_FAMILIES);
     list_font.setStyleHint(QFont::Monospace);
-    list_font.setPixelSize(FONT_PIXELS);
+    list_font.setPixelSize(look::MOVE_LIST_FONT_PX);
     setFont(list_font);
 }
 
@@ -90,7 +85,7 @@ QSize ChessMoveHistory::sizeHint() const {
 void ChessMoveHistory::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, BACKGROUND);
+    painter.fillRect(dirty, look::MOVE_LIST);
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
     const std::vector<std::string>& entries = moves_.entries();
@@ -105,7 +100,7 @@ void ChessMoveHistory::paintEvent(QPaintEvent* event) {
     for (std::size_t i = line_at(dirty.top()); i <= line_at(dirty.bottom()); ++i) {
         const int baseline = PADDING_Y + static_cast<int>(i) * line + metrics.ascent();
         const QString entry = QString::fromStdString(entries[i]);
-        painter.setPen(TEXT);
+        painter.setPen(look::MOVE_LIST_TEXT);
         if (!mark || mark->entry != i) {
             painter.drawText(PADDING_X, baseline, entry);
             continue;
@@ -123,10 +118,10 @@ void ChessMoveHistory::paintEvent(QPaintEvent* event) {
         // The mark takes in every pixel its glyphs reach into, at both ends.
         const int left = static_cast<int>(std::floor(x));
         const int right = static_cast<int>(std::ceil(x + marked_width));
-        painter.fillRect(left, baseline - metrics.ascent(), right - left, line, MARK_BACKGROUND);
-        painter.setPen(MARK_TEXT);
+        painter.fillRect(left, baseline - metrics.ascent(), right - left, line, look::BROWSED_MOVE);
+        painter.setPen(look::BROWSED_MOVE_TEXT);
         painter.drawText(QPointF(x, baseline), marked);
-        painter.setPen(TEXT);
+        painter.setPen(look::MOVE_LIST_TEXT);
         painter.drawText(QPointF(x + marked_width, baseline), entry.mid(offset + length));
     }
 }

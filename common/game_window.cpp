@@ -33,9 +33,13 @@ GameWindow::GameWindow(const QString& title, Backdrop backdrop, QWidget* parent)
 }
 
 void GameWindow::set_up_keys(const QString& help_title, std::vector<KeyHelp> game_keys,
-                             const QString& new_game_action) {
+                             const QString& new_game_action, QPushButton* new_game_button,
+                             std::function<void()> undo) {
     keys_ = new GameKeys(this, help_title, std::move(game_keys), new_game_action,
                          [this](QKeyEvent& key) { return key_pressed(key); });
+    keys_->set_new_game_button(new_game_button);
+    if (undo)
+        keys_->set_undo(std::move(undo));
     // Under the start menu the keys stay with its buttons, as they always have.
     keys_->set_covered([this] { return under_start_menu(); });
     if (menu_)
@@ -58,6 +62,7 @@ bool GameWindow::key_pressed(QKeyEvent&) {
 
 void GameWindow::attach_start_menu(StartMenu* menu) {
     menu_ = menu;
+    menu_->build_overlay();
     if (keys_)
         keys_->set_menu_button(menu_->menu_button());
 }
@@ -128,6 +133,9 @@ void GameWindow::resume_game() {
         note(kept_fault_text(*fault));
         return;
     }
+    // The game taken up is played at once, as after "Play".
+    if (menu_)
+        menu_->resume();
     remove_kept_game();
     announce(tr("Game resumed. %1").arg(describe()));
 }

@@ -32,6 +32,7 @@
 
 class QAccessibleInterface;
 class QKeyEvent;
+class QPushButton;
 
 namespace common {
 
@@ -78,15 +79,18 @@ public:
 protected:
     GameWindow(const QString& title, Backdrop backdrop, QWidget* parent = nullptr);
 
-    // Makes the keys: the game's own lines of F1's list, what Ctrl+N starts (by the button it
-    // presses), and key_pressed() as the game's handler.
+    // Makes the keys: the game's own lines of F1's list, what Ctrl+N starts and the button it
+    // presses (none yet: a game that shows one later sets it on keys()), what Ctrl+Z takes back in
+    // the games that take moves back, and key_pressed() as the game's handler.
     void set_up_keys(const QString& help_title, std::vector<KeyHelp> game_keys,
-                     const QString& new_game_action);
+                     const QString& new_game_action, QPushButton* new_game_button,
+                     std::function<void()> undo = {});
     // The game's own keys; true when it used the key.
     virtual bool key_pressed(QKeyEvent& key);
 
-    // A start menu that covers the game (made last, over every other child): M brings it back, and
-    // while it covers the game the keys and the board node are its.
+    // A start menu that covers the game: its overlay is built here, over every child made so far,
+    // so this comes after the window's other children. M brings it back, and while it covers the
+    // game the keys and the board node are its.
     void attach_start_menu(StartMenu* menu);
     bool under_start_menu() const;
 

@@ -24,59 +24,31 @@
 #include <optional>
 #include <string>
 
+namespace look = common::look::doublix;
+
 namespace doublix {
 
 namespace {
 
-struct TileColor {
-    int value;
-    QRgb rgb;
-};
-
-constexpr TileColor TILE_COLOR_TABLE[] = {
-    {0, qRgb(50, 50, 50)},      {2, qRgb(238, 228, 218)},   {4, qRgb(235, 215, 185)},
-    {8, qRgb(242, 177, 121)},   {16, qRgb(245, 149, 99)},   {32, qRgb(246, 124, 95)},
-    {64, qRgb(246, 94, 59)},    {128, qRgb(237, 207, 114)}, {256, qRgb(237, 204, 97)},
-    {512, qRgb(237, 200, 80)},  {1024, qRgb(237, 197, 63)}, {2048, qRgb(60, 179, 113)},
-    {4096, qRgb(30, 144, 255)}, {8192, qRgb(138, 43, 226)},
-};
-
-const QColor FALLBACK_TILE_COLOR(50, 50, 50);
-const QColor DARK_TEXT_COLOR(118, 112, 100);
-const QColor LIGHT_TEXT_COLOR(Qt::white);
-
-// The buttons' own colours, on the flat style the games share.
-const QString RESTART_COLOUR = QStringLiteral("#E66233");
-const QString HIGH_SCORES_COLOUR = QStringLiteral("#E33266");
-const QString AI_SOLVER_COLOUR = QStringLiteral("#E99999");
-const QString COUNTER_STYLE = "font-size: %1px; font-weight: bold; color: white;";
-constexpr int COUNTER_FONT_PX = 24;
 // Room a translated move counter leaves free at the end of its label, before the Restart button.
 constexpr int COUNTER_BUTTON_GAP = 8;
-// The hint sits right of the score, in the top strip's free corner, in the colour of the 1024 tile.
+// The hint sits right of the score, in the top strip's free corner.
 const QRect HINT_RECT(866, 16, 150, 50);
-const QString HINT_STYLE = "font-size: %1px; font-weight: bold; color: #EDC53F;";
-constexpr int HINT_FONT_PX = 24;
 // What Ctrl+R found, in the free corner of the bottom strip, clear of the AI Solver and of the result
-// line however far a translated result grows it; in the hint's colour, a note of the window's as the
-// hint is.
+// line however far a translated result grows it.
 const QRect NOTE_RECT(700, 708, 316, 50);
-constexpr int NOTE_FONT_PX = 20;
-constexpr int SMALLEST_FONT_PX = 12;
-
-constexpr int TILE_FONT_POINT_SIZE = 32;
 
 } // namespace
 
 QColor tile_colors(int value) {
-    for (const TileColor& entry : TILE_COLOR_TABLE)
+    for (const look::TileFill& entry : look::TILES)
         if (entry.value == value)
             return QColor(entry.rgb);
-    return FALLBACK_TILE_COLOR;
+    return QColor(look::EMPTY_CELL);
 }
 
 QColor get_text_color(int value) {
-    return value == 2 || value == 4 ? DARK_TEXT_COLOR : LIGHT_TEXT_COLOR;
+    return value == 2 || value == 4 ? look::DARK_NUMBER : look::LIGHT_NUMBER;
 }
 
 // A label and the width its text may take in it.
@@ -196,14 +168,14 @@ Doublix::Doublix(QWidget* parent) : common::GameWindow(QStringLiteral("Doublix")
         return label;
     };
 
-    reset_button_ = make_button(tr("Restart"), QRect(362, 10, 140, 50), doublix::RESTART_COLOUR);
+    reset_button_ = make_button(tr("Restart"), QRect(362, 10, 140, 50), look::RESTART_BUTTON);
     connect(reset_button_, &QPushButton::clicked, this, &Doublix::reset_game);
     reset_button_->setAccessibleDescription(tr("Start a new game on a new board"));
-    high_score_button_ = make_button(tr("High Scores"), QRect(522, 10, 140, 50), doublix::HIGH_SCORES_COLOUR);
+    high_score_button_ = make_button(tr("High Scores"), QRect(522, 10, 140, 50), look::HIGH_SCORES_BUTTON);
     high_score_button_->setAccessibleDescription(tr("Show the best scores kept on this computer"));
     connect(high_score_button_, &QPushButton::clicked, this,
             [this] { common::display_high_scores(common::RecordKind::Doublix, this); });
-    ai_solve_button_ = make_button(tr("AI Solver"), QRect(442, 708, 140, 50), doublix::AI_SOLVER_COLOUR);
+    ai_solve_button_ = make_button(tr("AI Solver"), QRect(442, 708, 140, 50), look::AI_SOLVER_BUTTON);
     ai_solve_button_->setAccessibleDescription(tr("Let the computer play this game out"));
     connect(ai_solve_button_, &QPushButton::clicked, this, &Doublix::greedy_ai);
     result_label_ =
@@ -213,12 +185,12 @@ Doublix::Doublix(QWidget* parent) : common::GameWindow(QStringLiteral("Doublix")
     // A translated result wider than its place grows on both sides, staying centred.
     common::grow_to_caption(result_label_, 4, {}, common::Grow::BothWays);
     moves_label_ = make_label(tr("Moves: %1").arg(0), QRect(198, 16, 160, 50),
-                              doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
+                              look::COUNTER_STYLE.arg(look::COUNTER_FONT_PX));
     score_label_ = make_label(tr("Score: %1").arg(0), QRect(680, 16, 180, 50),
-                              doublix::COUNTER_STYLE.arg(doublix::COUNTER_FONT_PX));
-    hint_label_ = make_label(QString(), doublix::HINT_RECT, doublix::HINT_STYLE.arg(doublix::HINT_FONT_PX));
+                              look::COUNTER_STYLE.arg(look::COUNTER_FONT_PX));
+    hint_label_ = make_label(QString(), doublix::HINT_RECT, look::HINT_STYLE.arg(look::HINT_FONT_PX));
     hint_label_->hide();
-    note_label_ = make_label(QString(), doublix::NOTE_RECT, doublix::HINT_STYLE.arg(doublix::NOTE_FONT_PX));
+    note_label_ = make_label(QString(), doublix::NOTE_RECT, look::HINT_STYLE.arg(look::NOTE_FONT_PX));
     note_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     note_label_->hide();
 
@@ -227,8 +199,7 @@ Doublix::Doublix(QWidget* parent) : common::GameWindow(QStringLiteral("Doublix")
                  {tr("Space"), tr("let the %1 play the game to its end").arg(tr("AI Solver"))},
                  {QStringLiteral("H"), tr("show the best direction to slide")}},
                 // The list names the buttons as they read.
-                tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")));
-    keys()->set_new_game_button(reset_button_);
+                tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")), reset_button_);
     set_keeping(
         {[this] { return kept_text(); },
          common::taking_up(doublix::read_kept, [this](const doublix::KeptGame& kept) { take_up(kept); })});
@@ -271,7 +242,7 @@ void Doublix::paintEvent(QPaintEvent*) {
     using namespace doublix;
     QPainter painter(this);
     QFont font(common::look::MONTSERRAT_BOLD);
-    font.setPointSize(TILE_FONT_POINT_SIZE);
+    font.setPointSize(look::NUMBER_POINT_SIZE);
     font.setWeight(QFont::Bold);
 
     for (int row = 0; row < CELL_COUNT; ++row) {
@@ -408,8 +379,8 @@ void Doublix::take_up(const doublix::KeptGame& kept) {
 void Doublix::show_note(const QString& note) {
     hide_hint();
     note_label_->setText(note);
-    doublix::fit_text({{note_label_, note_label_->width()}}, doublix::HINT_STYLE, doublix::NOTE_FONT_PX,
-                      doublix::SMALLEST_FONT_PX, true);
+    doublix::fit_text({{note_label_, note_label_->width()}}, look::HINT_STYLE, look::NOTE_FONT_PX,
+                      look::SMALLEST_FONT_PX, true);
     note_label_->show();
 }
 
@@ -444,8 +415,8 @@ void Doublix::show_hint() {
     }
     hint_label_->setText(doublix::hint_text(*direction));
     announce(doublix::spoken_hint(*direction));
-    doublix::fit_text({{hint_label_, hint_label_->width()}}, doublix::HINT_STYLE, doublix::HINT_FONT_PX,
-                      doublix::SMALLEST_FONT_PX, tr("\u2190 Left") != QStringLiteral("\u2190 Left"));
+    doublix::fit_text({{hint_label_, hint_label_->width()}}, look::HINT_STYLE, look::HINT_FONT_PX,
+                      look::SMALLEST_FONT_PX, tr("\u2190 Left") != QStringLiteral("\u2190 Left"));
     hint_label_->show();
 }
 
@@ -471,7 +442,7 @@ void Doublix::show_counters() {
     // The move counter ends just short of the Restart button: a longer text keeps clear of it.
     doublix::fit_text({{score_label_, score_label_->width()},
                        {moves_label_, moves_label_->width() - doublix::COUNTER_BUTTON_GAP}},
-                      doublix::COUNTER_STYLE, doublix::COUNTER_FONT_PX, doublix::SMALLEST_FONT_PX,
+                      look::COUNTER_STYLE, look::COUNTER_FONT_PX, look::SMALLEST_FONT_PX,
                       tr("Score: %1") != QLatin1String("Score: %1") ||
                           tr("Moves: %1") != QLatin1String("Moves: %1"));
 }

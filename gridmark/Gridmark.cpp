@@ -24,37 +24,29 @@
 #include <algorithm>
 #include <cmath>
 
-using common::W_HEIGHT;
-using common::W_WIDTH;
 using gridmark::Cell;
 using gridmark::CELL_COUNT;
+
+namespace look = common::look::gridmark;
 
 namespace {
 
 constexpr int CELL_SIZE = 200;
-constexpr int GRID_ORIGINX = (W_WIDTH - CELL_SIZE * CELL_COUNT) / 2;
+constexpr int GRID_ORIGINX = (common::W_WIDTH - CELL_SIZE * CELL_COUNT) / 2;
 constexpr int GRID_ORIGINY = 100;
 constexpr int PADDING = static_cast<int>(CELL_SIZE * 0.16);
 constexpr int PEN_WIDTH = 20;
 
 constexpr int BOT_REPLY_MS = 600;
 
-const QColor GRID_COLOUR(225, 225, 225);
-const QColor CROSS_COLOUR(255, 0, 150);
-const QColor NOUGHT_COLOUR(0, 255, 150);
-const QColor WINNING_COLOUR(176, 38, 255);
-
 // The keyboard cursor and the hint are outlines inside a cell, clear of the grid lines and of the
 // ends of a cross; the hint sits inside the cursor so that both show when they share a cell.
-const QColor CURSOR_COLOUR(255, 214, 0);
-const QColor HINT_COLOUR(0, 170, 255);
 constexpr int CURSOR_INSET = 16;
 constexpr int HINT_INSET = 30;
 constexpr int OUTLINE_WIDTH = 6;
 
 const QRect RESET_BUTTON_RECT(338, 20, 150, 55);
 const QRect RESULT_LABEL_RECT(362, 712, 300, 50);
-const QString RESET_BUTTON_COLOUR = QStringLiteral("#C81212");
 
 // A cell's number, as on the number pad and its keys: 7 8 9 the top row.
 int pad_number(Cell cell) {
@@ -94,7 +86,7 @@ Gridmark::Gridmark(QWidget* parent) : common::GameWindow(QStringLiteral("Gridmar
     setMouseTracking(true);
 
     reset_button_ = common::make_game_button(this, tr("Restart"), RESET_BUTTON_RECT,
-                                             common::look::flat_button_style(RESET_BUTTON_COLOUR));
+                                             common::look::flat_button_style(look::RESTART_BUTTON));
     connect(reset_button_, &QPushButton::clicked, this, &Gridmark::reset_game);
     reset_button_->setAccessibleDescription(tr("Start a new game at the same level"));
     // Room for either caption it shows; a longer one widens it leftward, so that the gap to the Menu
@@ -105,7 +97,6 @@ Gridmark::Gridmark(QWidget* parent) : common::GameWindow(QStringLiteral("Gridmar
     connect(menu_, &common::StartMenu::reset_requested, this, &Gridmark::reset_game);
     connect(menu_, &common::StartMenu::level_chosen, this,
             [this](int value) { level_ = static_cast<gridmark::Level>(value); });
-    attach_start_menu(menu_);
 
     result_label_ = new QLabel(this);
     result_label_->setGeometry(RESULT_LABEL_RECT);
@@ -119,7 +110,7 @@ Gridmark::Gridmark(QWidget* parent) : common::GameWindow(QStringLiteral("Gridmar
                             common::Grow::BothWays);
 
     // Last, so that the start menu lies above every other child.
-    menu_->build_overlay();
+    attach_start_menu(menu_);
 
     set_up_keys(tr("Gridmark keys"),
                 {{tr("1 to 9"), tr("place a mark in the cell where the number pad has it")},
@@ -128,12 +119,14 @@ Gridmark::Gridmark(QWidget* parent) : common::GameWindow(QStringLiteral("Gridmar
                  {tr("Ctrl+Z"), tr("take back your last move")},
                  {QStringLiteral("H"), tr("outline the best cell")}},
                 // The list names the button as it reads.
-                tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")));
-    keys()->set_new_game_button(reset_button_);
-    keys()->set_undo([this] { undo_move(); });
-    set_keeping(
-        {[this] { return kept_text(); },
-         common::taking_up(gridmark::read_kept, [this](const gridmark::KeptGame& kept) { take_up(kept); })});
+                tr("new game (%1 / %2)").arg(tr("Restart"), tr("Play Again")), reset_button_,
+                [this] { undo_move(); });
+    set_keeping({[this] { return kept_text(); },
+                 common::taking_up(gridmark::read_kept, [this](const gridmark::KeptGame& kept) {
+                     // At its own level; the start menu, if it shows, goes as after "Play".
+                     level_ = kept.level;
+                     start_from(kept.game);
+                 })});
 
     expose_board(tr("Grid"),
                  {[] { return CELL_COUNT * CELL_COUNT; },
@@ -207,16 +200,10 @@ void Gridmark::reset_game() {
 }
 
 std::optional<std::string> Gridmark::kept_text() const {
-    // A game not begun or already over is not worth keeping, and leaves an older one kept.
-    if (game_.move_count() == 0 || game_.is_over())
+    // A game not begun or already over leaves an older one kept.
+    if (!game_.under_way())
         return std::nullopt;
     return gridmark::kept_text(game_, level_);
-}
-
-void Gridmark::take_up(const gridmark::KeptGame& kept) {
-    level_ = kept.level;
-    menu_->resume();
-    start_from(kept.game);
 }
 
 void Gridmark::show_note(const QString& note) {
@@ -378,7 +365,7 @@ void Gridmark::mouseMoveEvent(QMouseEvent* event) {
 void Gridmark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
 
-    const QPen grid_pen(GRID_COLOUR, PEN_WIDTH, Qt::SolidLine, Qt::RoundCap);
+    const QPen grid_pen(look::GRID_LINES, PEN_WIDTH, Qt::SolidLine, Qt::RoundCap);
     painter.setBrush(Qt::NoBrush);
     for (int r = 0; r < CELL_COUNT; ++r) {
         for (int c = 0; c < CELL_COUNT; ++c) {
@@ -390,9 +377,9 @@ void Gridmark::paintEvent(QPaintEvent*) {
             const int value = game_.at({r, c});
             if (value == gridmark::EMPTY)
                 continue;
-            const QColor colour = game_.is_winning_square(r, c) ? WINNING_COLOUR
-                                  : value == gridmark::CROSS    ? CROSS_COLOUR
-                                                                : NOUGHT_COLOUR;
+            const QColor colour = game_.is_winning_square(r, c) ? look::WINNING_MARKS
+                                  : value == gridmark::CROSS    ? look::CROSS
+                                                                : look::NOUGHT;
             painter.setPen(mark_pen(colour));
             const int near = PADDING;
             const int far = CELL_SIZE - PADDING;
@@ -412,7 +399,7 @@ void Gridmark::paintEvent(QPaintEvent*) {
                              .adjusted(inset, inset, -inset, -inset));
     };
     if (key_cursor_)
-        outline(*key_cursor_, CURSOR_COLOUR, Qt::SolidLine, CURSOR_INSET);
+        outline(*key_cursor_, look::CURSOR, Qt::SolidLine, CURSOR_INSET);
     if (hint_)
-        outline(*hint_, HINT_COLOUR, Qt::DashLine, HINT_INSET);
+        outline(*hint_, look::HINT, Qt::DashLine, HINT_INSET);
 }

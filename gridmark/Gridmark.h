@@ -83,7 +83,6 @@ private:
     // Kept when the window closes, if it is under way; taken up by Ctrl+R at its level, with the
     // marks Ctrl+Z takes back.
     std::optional<std::string> kept_text() const;
-    void take_up(const gridmark::KeptGame& kept);
     // A short note in the result line, until the next mark or game.
     void show_note(const QString& note) override;
     // Whether a mark of the person's may go on the board now: a game being played, and not the

@@ -86,6 +86,8 @@ public:
     std::optional<Line> winning_line() const;
     bool is_winning_square(int row, int col) const;
     int move_count() const { return static_cast<int>(moves_.size()); }
+    // Begun and not over: the only game worth keeping between runs.
+    bool under_way() const { return move_count() > 0 && !is_over(); }
     // The cells marked, first move first.
     const std::vector<Cell>& moves() const { return moves_; }
 

@@ -24,6 +24,8 @@ using namespace nudgeboard;
 using common::W_HEIGHT;
 using common::W_WIDTH;
 
+namespace look = common::look::nudgeboard;
+
 namespace {
 
 constexpr int CELL_SIZE = 160;
@@ -34,18 +36,6 @@ constexpr int GRID_SIZE = CELL_SIZE * CELL_COUNT;
 constexpr int CLOCK_TICK_MS = 100;
 constexpr int PLAYBACK_TICK_MS = 600;
 
-const QColor GRID_COLOUR(100, 100, 100);
-const QColor MOVES_COLOUR(60, 120, 255);
-const QColor TEXT_COLOUR(232, 232, 232);
-const QColor BLANK_COLOUR(138, 43, 226);
-const QColor OVERLAY_COLOUR(128, 128, 128);
-// The hint's mark and par share a colour: both come from a shortest solution.
-const QColor HINT_COLOUR(255, 217, 102);
-const QColor WIN_TEXT_COLOUR(Qt::white);
-// The status line, the notes and the line under the grid; the tiles' numbers; the win's words.
-constexpr int TEXT_POINT_SIZE = 18;
-constexpr int TILE_POINT_SIZE = 20;
-constexpr int WIN_POINT_SIZE = 28;
 // The line above the grid: the move counter, then the clock.
 constexpr int STATUS_BASELINE = 45;
 constexpr int MOVES_X = 192;
@@ -59,11 +49,6 @@ const QRect TABLES_NOTE(GRID_ORIGINX + GRID_SIZE + 16, GRID_ORIGINY, W_WIDTH - G
                         GRID_SIZE);
 constexpr int HINT_PEN = 6;
 constexpr int HINT_INSET = 10; // from the cell's edge to the middle of the mark's line
-
-const QString BUTTON_STYLE = QStringLiteral("QPushButton { background-color: %1; border: 1px solid black; "
-                                            "border-radius: 5px; font-size: 19px; }");
-const QString RESET_BUTTON_COLOUR = QStringLiteral("#cc6666");
-const QString SOLVE_BUTTON_COLOUR = QStringLiteral("#66cc66");
 
 // The grid cell under a pointer position, or (-1, -1) off the grid. The pixel is the one the
 // pointer is in, so a position a fraction left of the grid stays off it.
@@ -101,13 +86,13 @@ Nudgeboard::Nudgeboard(QWidget* parent)
 
     reset_button_ =
         common::make_game_button(this, tr("Reset"), QRect(W_WIDTH - 268, GRID_ORIGINY - 46, 78, 39),
-                                 BUTTON_STYLE.arg(RESET_BUTTON_COLOUR));
+                                 look::BUTTON_STYLE.arg(look::RESET_BUTTON));
     connect(reset_button_, &QPushButton::clicked, this, &Nudgeboard::play_again);
     reset_button_->setAccessibleDescription(tr("Deal a new puzzle"));
 
     solve_button_ =
         common::make_game_button(this, tr("Solve"), QRect(W_WIDTH - 354, GRID_ORIGINY - 46, 78, 39),
-                                 BUTTON_STYLE.arg(SOLVE_BUTTON_COLOUR));
+                                 look::BUTTON_STYLE.arg(look::SOLVE_BUTTON));
     connect(solve_button_, &QPushButton::clicked, this, &Nudgeboard::display_solution);
     solve_button_->setAccessibleDescription(tr("Let the computer solve the puzzle from here, move by move"));
     fit_buttons_to_text();
@@ -116,8 +101,7 @@ Nudgeboard::Nudgeboard(QWidget* parent)
                 {{tr("Arrow keys"), tr("slide the tile beside the gap into it")},
                  {QStringLiteral("H"), tr("mark the first tile to move in a shortest solution")},
                  {QStringLiteral("B"), tr("show par: the fewest moves that solve this position")}},
-                tr("new game (%1)").arg(tr("Reset")));
-    keys()->set_new_game_button(reset_button_);
+                tr("new game (%1)").arg(tr("Reset")), reset_button_);
     set_keeping({[this] { return kept_text(); },
                  common::taking_up(read_kept, [this](const KeptGame& kept) { take_up(kept); })});
     expose_board(tr("Board"), {[] { return CELLS; }, [this](int index) { return cell_name(index); },
@@ -297,25 +281,25 @@ QString Nudgeboard::win_text() const {
 
 void Nudgeboard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(QFont(common::look::ARIAL, TEXT_POINT_SIZE));
-    painter.fillRect(QRect(GRID_ORIGINX, GRID_ORIGINY, GRID_SIZE, GRID_SIZE), GRID_COLOUR);
+    painter.setFont(QFont(common::look::ARIAL, look::TEXT_POINT_SIZE));
+    painter.fillRect(QRect(GRID_ORIGINX, GRID_ORIGINY, GRID_SIZE, GRID_SIZE), look::TILES);
 
-    painter.setPen(MOVES_COLOUR);
+    painter.setPen(look::MOVE_COUNTER);
     const QString moves = tr("Moves: %1").arg(game_.moves());
     painter.drawText(QPoint(MOVES_X, STATUS_BASELINE), moves);
     const int seconds = elapsed_time_ / 1000;
     const int tenths = (elapsed_time_ % 1000) / 100;
-    painter.setPen(TEXT_COLOUR);
+    painter.setPen(look::TEXT);
     // A long count, or a longer word for it, pushes the clock along so that the two never run together.
     const int time_x =
         std::max(TIME_X, MOVES_X + painter.fontMetrics().horizontalAdvance(moves) + STATUS_GAP);
     painter.drawText(QPoint(time_x, STATUS_BASELINE), tr("Time: %1.%2 seconds").arg(seconds).arg(tenths));
     painter.drawText(QPoint(264, 742), tr("Order the cells chronologically to win!"));
     if (const QString note = note_text(); !note.isEmpty()) {
-        painter.setPen(HINT_COLOUR);
+        painter.setPen(look::HINT);
         painter.drawText(QPoint(PAR_RIGHT - painter.fontMetrics().horizontalAdvance(note), STATUS_BASELINE),
                          note);
-        painter.setPen(TEXT_COLOUR);
+        painter.setPen(look::TEXT);
     }
 
     // In the free margin right of the grid: why par and the hint wait, until the tables are built, and
@@ -327,12 +311,12 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     if (!kept_note_.isEmpty())
         notes << kept_note_;
     if (!notes.isEmpty()) {
-        painter.setPen(HINT_COLOUR);
+        painter.setPen(look::HINT);
         painter.drawText(TABLES_NOTE, Qt::TextWordWrap, notes.join(QStringLiteral("\n\n")));
-        painter.setPen(TEXT_COLOUR);
+        painter.setPen(look::TEXT);
     }
 
-    QFont numbers(common::look::MONTSERRAT_BOLD, TILE_POINT_SIZE);
+    QFont numbers(common::look::MONTSERRAT_BOLD, look::TILE_POINT_SIZE);
     numbers.setBold(true);
     painter.setFont(numbers);
     for (int r = 0; r < CELL_COUNT; ++r)
@@ -345,14 +329,14 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
                     QPoint(x + CELL_SIZE / 2 - 12 - (value >= 10 ? 10 : 0), y + CELL_SIZE / 2 + 12),
                     QString::number(value));
             else
-                painter.fillRect(QRect(x + 2, y + 2, 159, 159), BLANK_COLOUR);
+                painter.fillRect(QRect(x + 2, y + 2, 159, 159), look::EMPTY_CELL);
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(x, y, CELL_SIZE, CELL_SIZE);
             painter.drawRect(x - 1, y - 1, CELL_SIZE + 2, CELL_SIZE + 2);
         }
 
     if (hint_cell_) {
-        painter.setPen(QPen(HINT_COLOUR, HINT_PEN));
+        painter.setPen(QPen(look::HINT, HINT_PEN));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(GRID_ORIGINX + CELL_SIZE * hint_cell_->col + HINT_INSET,
                          GRID_ORIGINY + CELL_SIZE * hint_cell_->row + HINT_INSET, CELL_SIZE - 2 * HINT_INSET,
@@ -360,9 +344,9 @@ void Nudgeboard::paintEvent(QPaintEvent*) {
     }
 
     if (game_.won()) {
-        painter.fillRect(rect(), OVERLAY_COLOUR);
-        painter.setPen(WIN_TEXT_COLOUR);
-        painter.setFont(QFont(common::look::ARIAL, WIN_POINT_SIZE));
+        painter.fillRect(rect(), look::WON_SCREEN);
+        painter.setPen(look::WON_WORDS);
+        painter.setFont(QFont(common::look::ARIAL, look::WIN_POINT_SIZE));
         painter.drawText(rect(), Qt::AlignCenter, win_text());
     }
 }

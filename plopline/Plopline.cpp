@@ -33,6 +33,8 @@ using plopline::RED;
 using plopline::ROWS;
 using plopline::YELLOW;
 
+namespace look = common::look::plopline;
+
 namespace {
 
 constexpr int TILE_SIZE = 96;
@@ -43,11 +45,6 @@ constexpr int DISC_INSET = SPACING / 2;
 constexpr int ANIMATION_INTERVAL_MS = 50;
 constexpr int REPLY_DELAY_MS = 500;
 
-const QColor BOARD_COLOR(0, 70, 160);
-const QColor HOLE_COLOR(0, 0, 0);
-const QColor RED_COLOR(224, 0, 0);
-const QColor YELLOW_COLOR(224, 224, 0);
-const QColor HINT_COLOR(255, 255, 255);
 constexpr int HINT_PEN = 4;
 
 const QRect RESULT_LABEL_RECT(312, 712, 400, 40);
@@ -56,8 +53,6 @@ const QRect RESULT_LABEL_RECT(312, 712, 400, 40);
 const QRect HINT_LABEL_RECT(305, 712, 414, 40);
 const QRect RESTART_BUTTON_RECT(W_WIDTH - 299, 706, 135, 50);
 
-const QString HINT_LABEL_STYLE = QStringLiteral("font-size: 22px; font-weight: bold; color: white;");
-
 plopline::SolveLimits hint_budget() {
     plopline::SolveLimits budget;
     budget.max_time = plopline::HINT_TIME;
@@ -65,7 +60,7 @@ plopline::SolveLimits hint_budget() {
 }
 
 const QColor& disc_color(int player) {
-    return player == RED ? RED_COLOR : YELLOW_COLOR;
+    return player == RED ? look::RED_DISC : look::YELLOW_DISC;
 }
 
 QString result_text(Outcome outcome) {
@@ -132,17 +127,15 @@ Plopline::Plopline(QWidget* parent)
     hint_label_ = new QLabel(this);
     hint_label_->setGeometry(HINT_LABEL_RECT);
     hint_label_->setAlignment(Qt::AlignCenter);
-    hint_label_->setStyleSheet(HINT_LABEL_STYLE);
+    hint_label_->setStyleSheet(look::HINT_STYLE);
     hint_label_->hide();
 
     menu_ = new common::StartMenu(this, plopline::MENU, [this] { return static_cast<int>(level_); });
     connect(menu_, &common::StartMenu::reset_requested, this, &Plopline::reset_game);
     connect(menu_, &common::StartMenu::level_chosen, this,
             [this](int value) { level_ = static_cast<plopline::Level>(value); });
-    attach_start_menu(menu_);
 
-    restart_button_ =
-        common::make_game_button(this, tr("Restart"), RESTART_BUTTON_RECT, plopline::BUTTON_STYLE);
+    restart_button_ = common::make_game_button(this, tr("Restart"), RESTART_BUTTON_RECT, look::BUTTON_STYLE);
     connect(restart_button_, &QPushButton::clicked, this, &Plopline::reset_game);
     restart_button_->setAccessibleDescription(tr("Start a new game at the same level"));
     // A longer caption widens it as the menu's buttons widen, to the right: the line under the grid
@@ -150,7 +143,7 @@ Plopline::Plopline(QWidget* parent)
     common::grow_to_caption(restart_button_, 0);
 
     // Last, so that the start menu lies above every other child.
-    menu_->build_overlay();
+    attach_start_menu(menu_);
 
     set_up_keys(tr("Plopline keys"),
                 {{tr("Left Right"), tr("move the disc above the grid")},
@@ -158,12 +151,13 @@ Plopline::Plopline(QWidget* parent)
                  {tr("1 to 7"), tr("drop into that column")},
                  {tr("Ctrl+Z"), tr("take back your last move")},
                  {QStringLiteral("H"), tr("outline the best column and say how the game ends")}},
-                tr("new game (Restart)"));
-    keys()->set_new_game_button(restart_button_);
-    keys()->set_undo([this] { undo_move(); });
-    set_keeping(
-        {[this] { return kept_text(); },
-         common::taking_up(plopline::read_kept, [this](const plopline::KeptGame& kept) { take_up(kept); })});
+                tr("new game (Restart)"), restart_button_, [this] { undo_move(); });
+    set_keeping({[this] { return kept_text(); },
+                 common::taking_up(plopline::read_kept, [this](const plopline::KeptGame& kept) {
+                     // At its own level; the start menu, if it shows, goes as after "Play".
+                     level_ = kept.level;
+                     start_from(kept.game);
+                 })});
 
     // The cells in reading order, top row first, as a listener steps through them.
     expose_board(tr("Grid"), {[] { return ROWS * COLS; },
@@ -293,16 +287,10 @@ std::optional<std::string> Plopline::kept_text() const {
     // The disc in the air belongs to the game already: it lands, whatever comes.
     if (animating())
         kept.play(animation_col_);
-    // A game not begun or already over is not worth keeping, and leaves an older one kept.
-    if (kept.move_count() == 0 || kept.is_over())
+    // A game not begun or already over leaves an older one kept.
+    if (!kept.under_way())
         return std::nullopt;
     return plopline::kept_text(kept, level_);
-}
-
-void Plopline::take_up(const plopline::KeptGame& kept) {
-    level_ = kept.level;
-    menu_->resume();
-    start_from(kept.game);
 }
 
 void Plopline::show_note(const QString& note) {
@@ -356,7 +344,7 @@ void Plopline::draw_board(QPainter& painter) const {
     };
     const auto row_y = [this](int row) { return offset_y_ + TILE_SIZE * row + DISC_INSET; };
 
-    painter.setBrush(BOARD_COLOR);
+    painter.setBrush(look::BOARD);
     painter.drawRect(offset_x_ - SPACING, offset_y_ - SPACING, TILE_SIZE * COLS + 2 * SPACING,
                      TILE_SIZE * ROWS + 2 * SPACING);
 
@@ -368,7 +356,7 @@ void Plopline::draw_board(QPainter& painter) const {
     const plopline::Board& board = game_.board();
     for (int row = 0; row < ROWS; ++row) {
         for (int col = 0; col < COLS; ++col) {
-            painter.setBrush(HOLE_COLOR);
+            painter.setBrush(look::HOLE);
             painter.drawEllipse(disc_rect(col, row_y(row)));
             if (const int cell = board[row][col]; cell != plopline::EMPTY) {
                 painter.setBrush(disc_color(cell));
@@ -378,7 +366,7 @@ void Plopline::draw_board(QPainter& painter) const {
     }
 
     if (hint_col_ >= 0) {
-        painter.setPen(QPen(HINT_COLOR, HINT_PEN));
+        painter.setPen(QPen(look::HINT_FRAME, HINT_PEN));
         painter.setBrush(Qt::NoBrush);
         // In the board's margin around the column's holes, clear of the discs.
         painter.drawRect(offset_x_ + TILE_SIZE * hint_col_ + HINT_PEN / 2, offset_y_ + HINT_PEN / 2,

@@ -112,7 +112,6 @@ private:
     // Kept when the window closes, a falling disc landed in it, if it is under way; taken up by
     // Ctrl+R at its level, with the moves Ctrl+Z takes back.
     std::optional<std::string> kept_text() const;
-    void take_up(const plopline::KeptGame& kept);
     // The keys. Left / Right move the preview (the first press shows it in the middle column);
     // Down, Return, Enter and Space drop there; 1 to 7 drop in that column. All of them follow the
     // rules of the pointer and the click.

@@ -71,6 +71,8 @@ public:
     // The moves played in this game, oldest first; each one holds enough to be taken back.
     const std::vector<Move>& moves() const { return moves_; }
     int move_count() const { return static_cast<int>(moves_.size()); }
+    // Begun and not over: the only game worth keeping between runs.
+    bool under_way() const { return move_count() > 0 && !is_over(); }
 
     // Drops a disc of the side to move into `col`: it lands on the lowest empty cell, a line ends
     // the game as a win (tested first, so the 42nd disc can still win), a full grid as a draw, and

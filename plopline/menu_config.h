@@ -2,13 +2,10 @@
 
 #include "game.h"
 
+#include "common/look.h"
 #include "common/start_menu.h"
 
 namespace plopline {
-
-// Restart and Menu look alike.
-inline constexpr const char* BUTTON_STYLE =
-    "font-size: 20px; font-weight: bold; border-radius: 5px; background-color: gray; color: white;";
 
 // Plopline's row of the start menu: five levels, red and yellow discs in the title, and the Menu
 // button at the board's left edge, under it.
@@ -17,11 +14,11 @@ inline const common::MenuConfig MENU{
     "8px",
     QStringLiteral(
         "\U0001F534\U0001F534\U0001F534\U0001F534\nPlopline\n\U0001F7E1\U0001F7E1\U0001F7E1\U0001F7E1"),
-    "#E53935",
-    "#FFC107",
-    "#455A64",
+    common::look::plopline::PLAY_BUTTON,
+    common::look::plopline::DIFFICULTY_BUTTON,
+    common::look::plopline::EXIT_BUTTON,
     QRect(164, 706, 135, 50),
-    BUTTON_STYLE,
+    common::look::plopline::BUTTON_STYLE,
 };
 
 } // namespace plopline

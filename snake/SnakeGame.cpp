@@ -25,18 +25,9 @@
 // The field is drawn cell for cell over the whole client area.
 static_assert(snake::SCENE_WIDTH == common::W_WIDTH && snake::SCENE_HEIGHT == common::W_HEIGHT);
 
-namespace {
+namespace look = common::look::snake;
 
-const QColor SEGMENT_FILL("violet");
-const QColor DIMMING(0, 0, 0, 150);
-const QColor GAME_OVER_COLOUR("white");
-const QString SCORE_STYLE = QStringLiteral("font-size: 24px; color: white;");
-// The game-over buttons: one look, each in its own colour.
-const QString OVERLAY_BUTTON_STYLE =
-    QStringLiteral("font-size: 30px; color: White; background-color: %1; padding: 24px;");
-const QString PLAY_AGAIN_COLOUR = QStringLiteral("Green");
-const QString HIGH_SCORES_COLOUR = QStringLiteral("Blue");
-const QString EXIT_COLOUR = QStringLiteral("Red");
+namespace {
 
 constexpr int BUTTON_WIDTH = 260;
 constexpr int BUTTON_HEIGHT = 90;
@@ -50,11 +41,8 @@ constexpr std::size_t PLAY_AGAIN_ITEM = 2;
 constexpr std::size_t EXIT_ITEM = 3;
 constexpr qreal GAME_OVER_SCALE = 4;
 constexpr qreal GAME_OVER_Y = snake::SCENE_HEIGHT / 2 - 240;
-// The caption of a pause, across the middle of the field. It says how to go on, on one line in every
-// language we ship, which takes a smaller type than "Paused" alone had.
+// The caption of a pause, across the middle of the field.
 const QRect PAUSE_RECT(0, snake::SCENE_HEIGHT / 2 - 60, snake::SCENE_WIDTH, 120);
-const QString PAUSE_STYLE = "font-size: 48px; font-weight: bold; color: white; "
-                            "background-color: rgba(0, 0, 0, 150);";
 
 QRect cell_rect(snake::Cell cell) {
     return {cell.x, cell.y, snake::BLOCK_SIZE, snake::BLOCK_SIZE};
@@ -91,7 +79,7 @@ SnakeGame::SnakeGame(QWidget* parent)
     timer_->start(board_.delay());
 
     score_label_ = new QLabel(tr("Score: %1").arg(0), this);
-    score_label_->setStyleSheet(SCORE_STYLE);
+    score_label_->setStyleSheet(look::SCORE_STYLE);
     score_label_->move(10, 10);
     score_label_->setFixedWidth(200);
 
@@ -99,7 +87,7 @@ SnakeGame::SnakeGame(QWidget* parent)
     pause_label_ = new QLabel(tr("Paused — press P to continue"), this);
     pause_label_->setGeometry(PAUSE_RECT);
     pause_label_->setAlignment(Qt::AlignCenter);
-    pause_label_->setStyleSheet(PAUSE_STYLE);
+    pause_label_->setStyleSheet(look::PAUSE_STYLE);
     pause_label_->hide();
 
     // The game-over screen's keys are named after the buttons they press, as those read.
@@ -108,7 +96,8 @@ SnakeGame::SnakeGame(QWidget* parent)
                  {tr("P  Escape"), tr("pause and go on again")},
                  {tr("Return  Space"), tr("%1, once the game is over").arg(tr("Play Again"))},
                  {tr("Escape"), tr("%1, once the game is over").arg(tr("Exit"))}},
-                tr("play again, once the game is over"));
+                // Play Again comes with the game-over screen.
+                tr("play again, once the game is over"), nullptr);
     // The list covers the field, and no key can steer behind it.
     keys()->help_overlay()->installEventFilter(this);
 
@@ -213,7 +202,7 @@ void SnakeGame::show_new_game() {
 
 void SnakeGame::add_head_segment(snake::Cell cell) {
     auto* segment = new QGraphicsRectItem(cell.x, cell.y, snake::BLOCK_SIZE, snake::BLOCK_SIZE);
-    segment->setBrush(SEGMENT_FILL);
+    segment->setBrush(look::SNAKE_BODY);
     scene_->addItem(segment);
     snake_.prepend(segment);
 }
@@ -342,24 +331,25 @@ void SnakeGame::draw_overlay() {
     record_score_(board_.score());
 
     auto* dimming = new QGraphicsRectItem(0, 0, snake::SCENE_WIDTH, snake::SCENE_HEIGHT);
-    dimming->setBrush(DIMMING);
+    dimming->setBrush(look::GAME_OVER_DIMMING);
     scene_->addItem(dimming);
 
     QGraphicsTextItem* text = scene_->addText(tr("Game Over"), QFont(common::look::ARIAL));
-    text->setDefaultTextColor(GAME_OVER_COLOUR);
+    text->setDefaultTextColor(look::GAME_OVER_WORDS);
     text->setScale(GAME_OVER_SCALE);
     const qreal width = text->boundingRect().width();
     text->setPos((snake::SCENE_WIDTH - GAME_OVER_SCALE * width) / 2, GAME_OVER_Y);
 
-    QPushButton* play_again = add_overlay_button(tr("Play Again"), PLAY_AGAIN_COLOUR, BUTTON_X, PLAY_AGAIN_Y);
+    QPushButton* play_again =
+        add_overlay_button(tr("Play Again"), look::PLAY_AGAIN_BUTTON, BUTTON_X, PLAY_AGAIN_Y);
     play_again->setAccessibleDescription(tr("Start a new game"));
     connect(play_again, &QPushButton::clicked, this, &SnakeGame::restart_game);
     QPushButton* high_scores =
-        add_overlay_button(tr("High Scores"), HIGH_SCORES_COLOUR, BUTTON_X, HIGH_SCORES_Y);
+        add_overlay_button(tr("High Scores"), look::HIGH_SCORES_BUTTON, BUTTON_X, HIGH_SCORES_Y);
     high_scores->setAccessibleDescription(tr("Show the best scores kept on this computer"));
     connect(high_scores, &QPushButton::clicked, this,
             [this] { common::display_high_scores(common::RecordKind::Snake, this); });
-    QPushButton* exit = add_overlay_button(tr("Exit"), EXIT_COLOUR, BUTTON_X, EXIT_Y);
+    QPushButton* exit = add_overlay_button(tr("Exit"), look::EXIT_BUTTON, BUTTON_X, EXIT_Y);
     exit->setAccessibleDescription(tr("Close the game"));
     connect(exit, &QPushButton::clicked, this, &SnakeGame::close);
     keys()->set_new_game_button(play_again);
@@ -373,7 +363,7 @@ void SnakeGame::draw_overlay() {
 QPushButton* SnakeGame::add_overlay_button(const QString& text, const QString& background, int x, int y) {
     // The keyboard stays with the board, so the arrows steer at once after Play Again or the dialog.
     QPushButton* button = common::make_game_button(this, text, QRect(x, y, BUTTON_WIDTH, BUTTON_HEIGHT),
-                                                   OVERLAY_BUTTON_STYLE.arg(background), Qt::NoFocus);
+                                                   look::GAME_OVER_BUTTON_STYLE.arg(background), Qt::NoFocus);
     button->show();
     return button;
 }

@@ -1,27 +1,26 @@
 #include "snake/apple.h"
 
+#include "common/look.h"
+
 #include <QBrush>
 #include <QColor>
 
 namespace {
 
-const QColor GREEN_APPLE("lime");
-const QColor SILVER_APPLE("silver");
-const QColor GOLD_APPLE("gold");
-const QColor POISON_APPLE("purple");
+namespace look = common::look::snake;
 
 QColor apple_fill(snake::AppleKind kind) {
     switch (kind) {
     case snake::AppleKind::Green:
-        return GREEN_APPLE;
+        return look::GREEN_APPLE;
     case snake::AppleKind::Silver:
-        return SILVER_APPLE;
+        return look::SILVER_APPLE;
     case snake::AppleKind::Gold:
-        return GOLD_APPLE;
+        return look::GOLD_APPLE;
     case snake::AppleKind::Poison:
-        return POISON_APPLE;
+        return look::POISON_APPLE;
     }
-    return GREEN_APPLE;
+    return look::GREEN_APPLE;
 }
 
 } // namespace

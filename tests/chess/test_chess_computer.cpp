@@ -1,5 +1,6 @@
 #include "chess/Chess.h"
 #include "chess_window_fixtures.h"
+#include "common/look.h"
 #include "tests/fixtures.h"
 
 #include <QFile>
@@ -28,7 +29,8 @@ std::size_t played(const ChessMainWindow& window) {
 
 // The hint's arrow from `from` to `to` is on the board.
 bool hint_arrow(const ChessMainWindow& window, const char* from, const char* to) {
-    return Shown(*window.board_widget()).arrow(sq(from), sq(to), QColor(HINT_ARROW_COLOR.data()));
+    return Shown(*window.board_widget())
+        .arrow(sq(from), sq(to), QColor(common::look::chess::HINT_ARROW.data()));
 }
 
 const UciEngine& engine_of(const ChessMainWindow& window) {
