@@ -190,7 +190,7 @@ def gridmark(p):
         time.sleep(0.9)
     p.mark = start
     p.expect_any("result", ["X Wins!", "O Wins!", "It's a Draw!"], within=0.5)
-    p.expect("focus at the end", "Play Again", within=0)
+    p.expect("focus at the end", "Play Again", context="Gridmark", within=0)
     p.key("ctrl+z")
     p.expect("taken back", "Mark taken back. %1")
 
