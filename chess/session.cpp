@@ -276,8 +276,7 @@ std::optional<PgnGame> read_game_or_position(std::string_view text, ReadError* e
 
 namespace {
 
-constexpr std::string_view KEPT_NAME = "chess";
-constexpr int KEPT_VERSION = 1;
+constexpr common::KeptForm KEPT{"chess", 1};
 
 bool ended_on_the_board(const Position& game) {
     const StatusKind kind = game_status(game).kind;
@@ -294,7 +293,7 @@ bool worth_keeping(const GameSession& session) {
 }
 
 std::string kept_text(const GameSession& session, int strength, bool flipped, std::string_view today) {
-    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    common::KeptWriter out(KEPT);
     const auto side = session.computer_side();
     out.add("computer", !side ? "none" : *side == Color::White ? "white" : "black");
     out.add("strength", static_cast<long long>(strength));
@@ -305,7 +304,7 @@ std::string kept_text(const GameSession& session, int strength, bool flipped, st
 }
 
 common::KeptReading<KeptGame> read_kept(std::string_view text, int weakest, int strongest) {
-    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    common::KeptReader in(text, KEPT);
     const auto computer = in.field("computer");
     const auto strength = in.number("strength", weakest, strongest);
     const auto flipped = in.yes_no("flipped");

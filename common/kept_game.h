@@ -29,13 +29,6 @@ bool save_kept_game(std::string_view text);
 // The kept text, or why there is none to read: the file is looked at before it is read, never
 // waited on, and read no further than KEPT_GAME_LIMIT, whatever size it reports.
 std::variant<std::string, KeptFault> load_kept_game();
-// The kept game as `read` (a game's reader of its kept text) gives it, or why there is none.
-template <typename Read> auto load_kept_game(Read read) -> decltype(read(std::string_view())) {
-    const auto loaded = load_kept_game();
-    if (const auto* text = std::get_if<std::string>(&loaded))
-        return read(*text);
-    return std::get<KeptFault>(loaded);
-}
 // After the game was taken up. Returns whether a file was removed.
 bool remove_kept_game();
 

@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 
 namespace common {
@@ -104,18 +106,24 @@ const struct {
     {QT_TRANSLATE_NOOP("common::DifficultyDialog", "Master"), "#673AB7"},
 };
 
+namespace {
+
+const auto* look_of(const QString& key) {
+    const auto* look = std::find_if(std::begin(LEVEL_LOOKS), std::end(LEVEL_LOOKS),
+                                    [&](const auto& entry) { return key == QLatin1String(entry.key); });
+    return look == std::end(LEVEL_LOOKS) ? nullptr : look;
+}
+
+} // namespace
+
 QString level_colour(const QString& key) {
-    for (const auto& look : LEVEL_LOOKS)
-        if (key == QLatin1String(look.key))
-            return QString::fromLatin1(look.colour);
-    return {};
+    const auto* look = look_of(key);
+    return look ? QString::fromLatin1(look->colour) : QString();
 }
 
 QString level_label(const QString& key) {
-    for (const auto& look : LEVEL_LOOKS)
-        if (key == QLatin1String(look.key))
-            return DifficultyDialog::tr(look.key);
-    return key;
+    const auto* look = look_of(key);
+    return look ? DifficultyDialog::tr(look->key) : key;
 }
 
 DifficultyDialog::DifficultyDialog(const MenuConfig& config, QWidget* parent) : QDialog(parent) {

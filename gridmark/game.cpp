@@ -4,12 +4,7 @@
 
 namespace gridmark {
 
-namespace {
-
-constexpr std::string_view KEPT_NAME = "gridmark";
-constexpr int KEPT_VERSION = 1;
-
-} // namespace
+constexpr common::KeptForm KEPT{"gridmark", 1};
 
 std::optional<Level> parse_level(std::string_view text) {
     return common::level_of(LEVELS, text);
@@ -101,7 +96,7 @@ void Game::settle_outcome() {
 }
 
 std::string kept_text(const Game& game, Level level) {
-    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    common::KeptWriter out(KEPT);
     out.add("level", level_name(level));
     std::string moves;
     for (const Cell& cell : game.moves())
@@ -112,7 +107,7 @@ std::string kept_text(const Game& game, Level level) {
 }
 
 common::KeptReading<KeptGame> read_kept(std::string_view text) {
-    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    common::KeptReader in(text, KEPT);
     const auto level_text = in.field("level");
     const auto moves = in.field("moves");
     const auto board_text = in.field("board");

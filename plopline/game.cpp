@@ -81,8 +81,7 @@ PositionCheck check_position(const Board& board, int to_move) {
 
 namespace {
 
-constexpr std::string_view KEPT_NAME = "plopline";
-constexpr int KEPT_VERSION = 1;
+constexpr common::KeptForm KEPT{"plopline", 1};
 
 std::string grid_line(const Board& board) {
     std::string text = board.to_string();
@@ -99,7 +98,7 @@ std::string kept_text(const Game& game, Level level) {
     Game start = game;
     while (start.undo()) {
     }
-    common::KeptWriter out(KEPT_NAME, KEPT_VERSION);
+    common::KeptWriter out(KEPT);
     out.add("level", level_name(level));
     out.add("start", grid_line(start.board()));
     out.add("first", start.current_player() == RED ? "red" : "yellow");
@@ -112,7 +111,7 @@ std::string kept_text(const Game& game, Level level) {
 }
 
 common::KeptReading<KeptGame> read_kept(std::string_view text) {
-    common::KeptReader in(text, KEPT_NAME, KEPT_VERSION);
+    common::KeptReader in(text, KEPT);
     const auto level_text = in.field("level");
     const auto start_text = in.field("start");
     const auto first_text = in.field("first");
